@@ -1,0 +1,193 @@
+#include "engine/ArtLibrary.h"
+
+#include <cairo.h>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <iostream>
+#include <librsvg/rsvg.h>
+#include <memory>
+#include <utility>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Cairo cannot make image surfaces wider or taller than this.
+constexpr double kMaxSide = 32767;
+
+struct GObjectUnref {
+    void operator()(gpointer object) const { g_object_unref(object); }
+};
+struct ErrorFree {
+    void operator()(GError* error) const { g_error_free(error); }
+};
+struct SurfaceDestroy {
+    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+struct ContextDestroy {
+    void operator()(cairo_t* context) const { cairo_destroy(context); }
+};
+
+using HandlePtr = std::unique_ptr<RsvgHandle, GObjectUnref>;
+using ErrorPtr = std::unique_ptr<GError, ErrorFree>;
+using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDestroy>;
+using ContextPtr = std::unique_ptr<cairo_t, ContextDestroy>;
+
+LoadError artError(const fs::path& file, std::string message) {
+    return LoadError{file.string(), 0, 0, "", std::move(message)};
+}
+
+/// librsvg's message, without the line break it often ends with.
+std::string messageOf(const GError* error) {
+    std::string message = error != nullptr && error->message != nullptr ? error->message : "unknown error";
+    while (!message.empty() && std::isspace(static_cast<unsigned char>(message.back()))) {
+        message.pop_back();
+    }
+    return message;
+}
+
+/// The art's own size in px: its width and height, or else its viewBox. Nothing when neither is usable.
+std::optional<std::pair<double, double>> artSize(RsvgHandle* handle) {
+    double width = 0;
+    double height = 0;
+    if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height)) {
+        gboolean hasViewBox = FALSE;
+        RsvgRectangle viewBox{};
+        rsvg_handle_get_intrinsic_dimensions(handle, nullptr, nullptr, nullptr, nullptr, &hasViewBox,
+                                             &viewBox);
+        if (!hasViewBox) {
+            return std::nullopt;
+        }
+        width = viewBox.width;
+        height = viewBox.height;
+    }
+    if (!std::isfinite(width) || !std::isfinite(height) || width <= 0 || height <= 0) {
+        return std::nullopt;
+    }
+    return std::pair{width, height};
+}
+
+} // namespace
+
+ArtLibrary::ArtLibrary(fs::path artFolder) : artFolder_(std::move(artFolder)) {}
+
+fs::path ArtLibrary::fileOf(std::string_view name) const {
+    return artFolder_ / (std::string(name) + ".svg");
+}
+
+bool ArtLibrary::exists(std::string_view name) const {
+    std::error_code ec;
+    return fs::is_regular_file(fileOf(name), ec);
+}
+
+Result<PixelStore> ArtLibrary::rasterize(std::string_view name, bool opaque, double scale) {
+    const fs::path file = fileOf(name);
+    if (!std::isfinite(scale) || scale <= 0) {
+        return artError(file, "cannot rasterise at scale " + std::to_string(scale));
+    }
+    std::error_code ec;
+    const fs::file_status status = fs::status(file, ec);
+    if (status.type() == fs::file_type::not_found) {
+        return artError(file, "no such art file");
+    }
+    if (ec) {
+        return artError(file, "cannot read the art file: " + ec.message());
+    }
+    if (status.type() != fs::file_type::regular) {
+        return artError(file, "the art file is not a regular file");
+    }
+
+    GError* rawError = nullptr;
+    HandlePtr handle(rsvg_handle_new_from_file(file.c_str(), &rawError));
+    ErrorPtr error(rawError);
+    if (!handle) {
+        return artError(file, "not a valid SVG: " + messageOf(error.get()));
+    }
+
+    const auto size = artSize(handle.get());
+    if (!size) {
+        return artError(file, "the SVG has no usable width and height in px");
+    }
+    const double drawWidth = size->first * scale;
+    const double drawHeight = size->second * scale;
+    const double pixelWidth = std::ceil(drawWidth);
+    const double pixelHeight = std::ceil(drawHeight);
+    if (pixelWidth > kMaxSide || pixelHeight > kMaxSide) {
+        return artError(file, "the SVG is too large to rasterise: more than " +
+                                  std::to_string(static_cast<int>(kMaxSide)) + " px wide or tall");
+    }
+    const int width = static_cast<int>(pixelWidth);
+    const int height = static_cast<int>(pixelHeight);
+
+    SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
+        return artError(file, std::string("cannot make the bitmap: ") +
+                                  cairo_status_to_string(cairo_surface_status(surface.get())));
+    }
+    ContextPtr context(cairo_create(surface.get()));
+    // A new image surface is all 0 (transparent black); opaque art is drawn over black instead.
+    if (opaque) {
+        cairo_set_source_rgb(context.get(), 0, 0, 0);
+        cairo_paint(context.get());
+    }
+    const RsvgRectangle viewport{0, 0, drawWidth, drawHeight};
+    if (!rsvg_handle_render_document(handle.get(), context.get(), &viewport, &rawError)) {
+        error.reset(rawError);
+        return artError(file, "cannot render the SVG: " + messageOf(error.get()));
+    }
+    if (cairo_status(context.get()) != CAIRO_STATUS_SUCCESS) {
+        return artError(file, std::string("cannot render the SVG: ") +
+                                  cairo_status_to_string(cairo_status(context.get())));
+    }
+    context.reset();
+    cairo_surface_flush(surface.get());
+
+    PixelStore store;
+    store.width = width;
+    store.height = height;
+    store.opaque = opaque;
+    store.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    const unsigned char* data = cairo_image_surface_get_data(surface.get());
+    const int stride = cairo_image_surface_get_stride(surface.get());
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(store.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width),
+                    data + static_cast<std::ptrdiff_t>(y) * stride, static_cast<std::size_t>(width) * 4);
+    }
+    if (opaque) {
+        for (std::uint32_t& pixel : store.pixels) {
+            pixel |= 0xFF000000u;
+        }
+    }
+    store.id = nextId_++;
+    return store;
+}
+
+const PixelStore* ArtLibrary::shared(std::string_view name) {
+    auto it = shared_.find(name);
+    if (it == shared_.end()) {
+        Result<PixelStore> result = rasterize(name, false);
+        if (result.ok()) {
+            it = shared_.emplace(std::string(name), std::move(result.value())).first;
+        } else {
+            std::cerr << result.error().describe() << "\n";
+            it = shared_.emplace(std::string(name), std::nullopt).first;
+        }
+    }
+    return it->second ? &*it->second : nullptr;
+}
+
+PixelStore ArtLibrary::blank(int width, int height, bool opaque) {
+    PixelStore store;
+    store.id = nextId_++;
+    store.width = width > 0 ? width : 0;
+    store.height = height > 0 ? height : 0;
+    store.opaque = opaque;
+    store.pixels.assign(static_cast<std::size_t>(store.width) * static_cast<std::size_t>(store.height),
+                        opaque ? 0xFF000000u : 0u);
+    return store;
+}
+
+} // namespace engine

@@ -1,0 +1,59 @@
+// ArtLibrary: the game's library bitmaps, one SVG file per art class, rasterised into PixelStores.
+//
+// The art of class `name` is `<artFolder>/<name>.svg`; the SVG's own width and height, in px, are the
+// art's size (an SVG that gives only a viewBox takes the viewBox's size). rasterize() makes a new
+// PixelStore each call, with an id that is unique for this library (counting from 1), so a renderer can
+// keep one texture per store. shared() keeps one transparent store per name for the run, for art placed
+// directly by timelines. The library owns the stores handed out by shared(); rasterize() and blank() give
+// the caller its own store. Loading happens at start-up or in a frame script, never while drawing.
+//
+// Bad art never crashes: a missing, unreadable or invalid file is a LoadError naming the file.
+#pragma once
+
+#include "engine/Bitmap.h"
+#include "engine/LoadError.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class ArtLibrary {
+public:
+    explicit ArtLibrary(std::filesystem::path artFolder);
+
+    /// True when `<artFolder>/<name>.svg` exists as a file. Says nothing about whether it is valid.
+    bool exists(std::string_view name) const;
+
+    /// The file that holds the art of class `name`.
+    std::filesystem::path fileOf(std::string_view name) const;
+
+    /// Rasterises the art of class `name` at `scale` into a new store of ceil(width * scale) by
+    /// ceil(height * scale) pixels. Transparent stores start at 0 (transparent black); `opaque` ones start
+    /// black, show the art over black and have alpha 255 everywhere. On failure (missing or unreadable
+    /// file, invalid SVG, no usable size, bad scale) returns a LoadError naming the file, with librsvg's
+    /// message when it gave one; no id is used up then.
+    Result<PixelStore> rasterize(std::string_view name, bool opaque, double scale = 1.0);
+
+    /// The transparent, scale-1 store of `name`, rasterised on the first call and kept for the run.
+    /// Returns nullptr when the art cannot be rasterised; the error is printed on stderr once, and later
+    /// calls return nullptr without trying again. The pointer is valid as long as the library.
+    const PixelStore* shared(std::string_view name);
+
+    /// A new store of `width` by `height` pixels (negative sizes count as 0), all 0 or, when `opaque`,
+    /// all opaque black, with a fresh id.
+    PixelStore blank(int width, int height, bool opaque);
+
+private:
+    std::filesystem::path artFolder_;
+    std::uint64_t nextId_ = 1;
+    /// Stores kept by shared(); an empty optional marks art that failed. Map nodes never move.
+    std::map<std::string, std::optional<PixelStore>, std::less<>> shared_;
+};
+
+} // namespace engine

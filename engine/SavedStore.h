@@ -1,0 +1,71 @@
+// SavedStore: a named, persistent map of integers that survives a launch (totals, medals, settings).
+//
+// One store is one file, `<folder>/<name>.json`, holding a JSON object of string -> integer, written
+// pretty with one key per line in sorted key order. The game opens its store once at start-up, keeps it
+// for the whole run, reads and writes values in memory at any time, and calls flush() after the changes
+// it wants kept. The store owns its values; it refers to (does not own) the log stream given to open(),
+// which must outlive it. Nothing here throws: bad files and failed writes are reported on the log and the
+// game goes on.
+//
+// Files: a missing file is a first run (empty store, nothing logged). A file that cannot be read or does
+// not hold an object of integers is moved aside to `<name>.json.bad` (replacing an older one), one line
+// naming the file and the fault is logged, and the store starts empty. flush() writes
+// `<name>.json.tmp` beside the file, syncs it, renames it over `<name>.json` and syncs the folder, so a
+// crash leaves either the old save or the new one, never a mix.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class SavedStore {
+public:
+    using Values = std::map<std::string, int, std::less<>>;
+
+    /// Opens the store `name` kept in `folder` (the platform's preference folder) and reads its file.
+    /// On failure: a missing file gives an empty store silently; an unreadable or malformed one is moved
+    /// aside to `<name>.json.bad`, reported in one line on `log` (with line:column for JSON syntax
+    /// errors), and gives an empty store. A missing folder is created by the first flush(). `log` must
+    /// outlive the store.
+    static SavedStore open(std::filesystem::path folder, std::string name, std::ostream& log);
+
+    /// True when `key` has a value (which may be 0).
+    bool has(std::string_view key) const;
+    /// The value of `key`, or nothing when it has none.
+    std::optional<int> find(std::string_view key) const;
+    /// The value of `key`, or 0 when it has none: a missing key reads as 0.
+    int get(std::string_view key) const;
+    /// Sets `key` to `value` in memory only; flush() makes it last.
+    void set(std::string_view key, int value);
+    /// Every value, sorted by key. The reference is valid as long as the store; set() may add entries.
+    const Values& values() const { return values_; }
+
+    /// Writes every value to `<name>.json` atomically (temp file, sync, rename, folder sync), creating
+    /// the folder when missing. On failure (folder cannot be made, disk full, write refused) it logs one
+    /// line naming the file and the OS error, removes its temp file, leaves the previous save untouched
+    /// and returns false. Never throws.
+    bool flush();
+
+    /// The file this store reads and writes.
+    const std::filesystem::path& file() const { return file_; }
+
+private:
+    SavedStore(std::filesystem::path folder, std::filesystem::path file, std::ostream& log);
+
+    void readFile();
+    void setAside(const std::string& fault);
+    bool fail(const std::string& step, const std::string& error, const std::filesystem::path& tempToRemove);
+
+    std::filesystem::path folder_;
+    std::filesystem::path file_;
+    std::ostream* log_;
+    Values values_;
+};
+
+} // namespace engine

@@ -1,0 +1,406 @@
+#include "engine/SymbolLibrary.h"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+
+using nlohmann::json;
+
+/// A failed check while reading a parsed document: where it is and what was expected.
+struct Fault {
+    std::string where;
+    std::string message;
+};
+
+// Reads typed fields with JSON-pointer places for errors. Each getter returns false after recording
+// the first fault; callers stop at the first fault.
+class Reader {
+public:
+    std::optional<Fault> fault;
+
+    bool number(const json& obj, const char* key, const std::string& at, double& out) {
+        auto it = obj.find(key);
+        if (it == obj.end()) {
+            return true;
+        }
+        if (!it->is_number()) {
+            return fail(at + "/" + key, "expected a number");
+        }
+        out = it->get<double>();
+        if (!std::isfinite(out)) {
+            return fail(at + "/" + key, "expected a finite number");
+        }
+        return true;
+    }
+    bool integer(const json& obj, const char* key, const std::string& at, int& out, int lo, int hi) {
+        auto it = obj.find(key);
+        if (it == obj.end()) {
+            return true;
+        }
+        if (!it->is_number_integer()) {
+            return fail(at + "/" + key, "expected an integer");
+        }
+        const auto v = it->get<long long>();
+        if (v < lo || v > hi) {
+            return fail(at + "/" + key,
+                        "expected an integer from " + std::to_string(lo) + " to " + std::to_string(hi));
+        }
+        out = int(v);
+        return true;
+    }
+    bool string(const json& obj, const char* key, const std::string& at, std::string& out) {
+        auto it = obj.find(key);
+        if (it == obj.end()) {
+            return true;
+        }
+        if (!it->is_string()) {
+            return fail(at + "/" + key, "expected a string");
+        }
+        out = it->get<std::string>();
+        return true;
+    }
+    bool boolean(const json& obj, const char* key, const std::string& at, bool& out) {
+        auto it = obj.find(key);
+        if (it == obj.end()) {
+            return true;
+        }
+        if (!it->is_boolean()) {
+            return fail(at + "/" + key, "expected true or false");
+        }
+        out = it->get<bool>();
+        return true;
+    }
+    bool color(const json& obj, const char* key, const std::string& at, Color& out) {
+        std::string text;
+        if (!string(obj, key, at, text) || text.empty()) {
+            return !fault;
+        }
+        const bool shapeOk =
+            text[0] == '#' && (text.size() == 7 || text.size() == 9) &&
+            std::all_of(text.begin() + 1, text.end(), [](char c) { return std::isxdigit(c); });
+        if (!shapeOk) {
+            return fail(at + "/" + key, "expected a colour \"#rrggbb\" or \"#rrggbbaa\"");
+        }
+        auto byte = [&](size_t i) { return std::uint8_t(std::stoi(text.substr(i, 2), nullptr, 16)); };
+        out = {byte(1), byte(3), byte(5), text.size() == 9 ? byte(7) : std::uint8_t(255)};
+        return true;
+    }
+    bool fail(std::string where, std::string message) {
+        if (!fault) {
+            fault = Fault{std::move(where), std::move(message)};
+        }
+        return false;
+    }
+};
+
+bool readTransformFields(Reader& r, const json& obj, const std::string& at, Transform& t) {
+    return r.number(obj, "x", at, t.x) && r.number(obj, "y", at, t.y) && r.number(obj, "sx", at, t.scaleX) &&
+           r.number(obj, "sy", at, t.scaleY) && r.number(obj, "rot", at, t.rotation) &&
+           r.number(obj, "alpha", at, t.alpha) && r.boolean(obj, "visible", at, t.visible);
+}
+
+bool readLayer(Reader& r, const json& obj, const std::string& at, int frames, Layer& layer) {
+    if (!obj.is_object()) {
+        return r.fail(at, "expected a layer object");
+    }
+    std::string kind = "clip";
+    if (!r.string(obj, "kind", at, kind)) {
+        return false;
+    }
+    if (kind == "clip") {
+        layer.kind = LayerKind::Clip;
+    } else if (kind == "art") {
+        layer.kind = LayerKind::Art;
+    } else if (kind == "rect") {
+        layer.kind = LayerKind::Rect;
+    } else if (kind == "text") {
+        layer.kind = LayerKind::Text;
+    } else {
+        return r.fail(at + "/kind", "unknown layer kind \"" + kind + "\" (clip, art, rect or text)");
+    }
+    const char* symbolKey = layer.kind == LayerKind::Art ? "art" : "symbol";
+    if (!r.string(obj, symbolKey, at, layer.symbol) || !r.string(obj, "name", at, layer.name)) {
+        return false;
+    }
+    if ((layer.kind == LayerKind::Clip || layer.kind == LayerKind::Art) && layer.symbol.empty()) {
+        return r.fail(at, std::string("a ") + kind + " layer needs \"" + symbolKey + "\"");
+    }
+    layer.from = 1;
+    layer.to = frames;
+    if (!r.integer(obj, "from", at, layer.from, 1, frames) ||
+        !r.integer(obj, "to", at, layer.to, 1, frames)) {
+        return false;
+    }
+    if (layer.to < layer.from) {
+        return r.fail(at + "/to", "the span ends before it starts");
+    }
+    Keyframe first;
+    first.frame = layer.from;
+    if (!readTransformFields(r, obj, at, first.transform) || !r.boolean(obj, "tween", at, first.tween)) {
+        return false;
+    }
+    layer.keys.push_back(first);
+    if (auto keys = obj.find("keys"); keys != obj.end()) {
+        if (!keys->is_array()) {
+            return r.fail(at + "/keys", "expected an array of keys");
+        }
+        for (size_t i = 0; i < keys->size(); ++i) {
+            const std::string kat = at + "/keys/" + std::to_string(i);
+            const json& k = (*keys)[i];
+            if (!k.is_object() || !k.contains("frame")) {
+                return r.fail(kat, "expected a key object with \"frame\"");
+            }
+            Keyframe key;
+            key.transform = layer.keys.back().transform;
+            if (!r.integer(k, "frame", kat, key.frame, layer.from, layer.to) ||
+                !readTransformFields(r, k, kat, key.transform) || !r.boolean(k, "tween", kat, key.tween)) {
+                return false;
+            }
+            if (key.frame <= layer.keys.back().frame && !(i == 0 && key.frame == layer.from)) {
+                return r.fail(kat + "/frame", "keys must come in increasing frame order");
+            }
+            if (key.frame == layer.keys.back().frame) {
+                layer.keys.back() = key;
+            } else {
+                layer.keys.push_back(key);
+            }
+        }
+    }
+    layer.width = 0;
+    layer.height = 0;
+    if (!r.number(obj, "left", at, layer.left) || !r.number(obj, "top", at, layer.top) ||
+        !r.number(obj, "w", at, layer.width) || !r.number(obj, "h", at, layer.height) ||
+        !r.color(obj, "color", at, layer.color) || !r.string(obj, "text", at, layer.text) ||
+        !r.number(obj, "size", at, layer.textSize)) {
+        return false;
+    }
+    if (layer.width < 0 || layer.height < 0) {
+        return r.fail(at, "a box cannot have a negative size");
+    }
+    std::string align = "left";
+    if (!r.string(obj, "align", at, align)) {
+        return false;
+    }
+    if (align == "left") {
+        layer.align = TextAlign::Left;
+    } else if (align == "center") {
+        layer.align = TextAlign::Center;
+    } else if (align == "right") {
+        layer.align = TextAlign::Right;
+    } else {
+        return r.fail(at + "/align", "expected \"left\", \"center\" or \"right\"");
+    }
+    return true;
+}
+
+/// Line and column (from 1) of a byte offset into `text`.
+std::pair<int, int> lineColumn(std::string_view text, size_t offset) {
+    int line = 1;
+    int column = 1;
+    for (size_t i = 0; i < offset && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return {line, column};
+}
+
+} // namespace
+
+Result<Symbol> SymbolLibrary::parse(std::string_view text, const std::string& file,
+                                    std::string_view expectedName) {
+    json doc;
+    try {
+        doc = json::parse(text);
+    } catch (const json::parse_error& e) {
+        const size_t offset = e.byte > 0 ? e.byte - 1 : 0;
+        auto [line, column] = lineColumn(text, offset);
+        std::string what = e.what();
+        // Keep the reason only: drop the library's "[json.exception...] parse error at line L, column C: ".
+        if (auto pos = what.find(": "); pos != std::string::npos && what.rfind("[json.exception", 0) == 0) {
+            what = what.substr(pos + 2);
+        }
+        return LoadError{file, line, column, "", "malformed JSON: " + what};
+    }
+
+    Reader r;
+    Symbol symbol;
+    auto error = [&]() { return LoadError{file, 0, 0, r.fault->where, r.fault->message}; };
+    if (!doc.is_object()) {
+        return LoadError{file, 0, 0, "", "expected a timeline object"};
+    }
+    if (!doc.contains("symbol")) {
+        return LoadError{file, 0, 0, "/symbol", "missing the symbol's class name"};
+    }
+    if (!doc.contains("frames")) {
+        return LoadError{file, 0, 0, "/frames", "missing the frame count"};
+    }
+    if (!r.string(doc, "symbol", "", symbol.className) ||
+        !r.integer(doc, "frames", "", symbol.frames, 1, 1000000)) {
+        return error();
+    }
+    if (symbol.className.empty()) {
+        return LoadError{file, 0, 0, "/symbol", "the class name is empty"};
+    }
+    if (!expectedName.empty() && symbol.className != expectedName) {
+        return LoadError{file, 0, 0, "/symbol",
+                         "names \"" + symbol.className + "\" but the file is for \"" +
+                             std::string(expectedName) + "\""};
+    }
+
+    if (auto labels = doc.find("labels"); labels != doc.end()) {
+        if (!labels->is_array()) {
+            return LoadError{file, 0, 0, "/labels", "expected an array of [name, frame] pairs"};
+        }
+        for (size_t i = 0; i < labels->size(); ++i) {
+            const json& pair = (*labels)[i];
+            const std::string at = "/labels/" + std::to_string(i);
+            if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() ||
+                !pair[1].is_number_integer()) {
+                return LoadError{file, 0, 0, at, "expected a [name, frame] pair"};
+            }
+            const auto name = pair[0].get<std::string>();
+            const auto frame = pair[1].get<long long>();
+            if (name.empty()) {
+                return LoadError{file, 0, 0, at, "a label needs a name"};
+            }
+            if (frame < 1 || frame > symbol.frames) {
+                return LoadError{file, 0, 0, at,
+                                 "label \"" + name + "\" is on frame " + std::to_string(frame) +
+                                     ", outside 1 to " + std::to_string(symbol.frames)};
+            }
+            if (symbol.frameOf(name)) {
+                return LoadError{file, 0, 0, at, "label \"" + name + "\" defined twice"};
+            }
+            symbol.labels.emplace_back(name, int(frame));
+        }
+    }
+
+    if (auto layers = doc.find("layers"); layers != doc.end()) {
+        if (!layers->is_array()) {
+            return LoadError{file, 0, 0, "/layers", "expected an array of layers"};
+        }
+        for (size_t i = 0; i < layers->size(); ++i) {
+            Layer layer;
+            if (!readLayer(r, (*layers)[i], "/layers/" + std::to_string(i), symbol.frames, layer)) {
+                return error();
+            }
+            symbol.layers.push_back(std::move(layer));
+        }
+    }
+
+    if (auto sounds = doc.find("sounds"); sounds != doc.end()) {
+        if (!sounds->is_array()) {
+            return LoadError{file, 0, 0, "/sounds", "expected an array of sounds"};
+        }
+        for (size_t i = 0; i < sounds->size(); ++i) {
+            const json& s = (*sounds)[i];
+            const std::string at = "/sounds/" + std::to_string(i);
+            if (!s.is_object() || !s.contains("frame") || !s.contains("file")) {
+                return LoadError{file, 0, 0, at, "expected a sound object with \"frame\" and \"file\""};
+            }
+            FrameSound sound;
+            std::string sync = "event";
+            if (!r.integer(s, "frame", at, sound.frame, 1, symbol.frames) ||
+                !r.string(s, "file", at, sound.file) || !r.string(s, "sync", at, sync) ||
+                !r.boolean(s, "loop", at, sound.loop)) {
+                return error();
+            }
+            if (sync == "event") {
+                sound.sync = SoundSync::Event;
+            } else if (sync == "stream") {
+                sound.sync = SoundSync::Stream;
+            } else {
+                return LoadError{file, 0, 0, at + "/sync", "expected \"event\" or \"stream\""};
+            }
+            if (sound.file.empty()) {
+                return LoadError{file, 0, 0, at + "/file", "a sound needs a file name"};
+            }
+            symbol.sounds.push_back(std::move(sound));
+        }
+        std::stable_sort(symbol.sounds.begin(), symbol.sounds.end(),
+                         [](const FrameSound& a, const FrameSound& b) { return a.frame < b.frame; });
+        for (size_t i = 0; i < symbol.sounds.size(); ++i) {
+            FrameSound& s = symbol.sounds[i];
+            if (s.sync == SoundSync::Stream) {
+                s.until = i + 1 < symbol.sounds.size() ? std::max(s.frame, symbol.sounds[i + 1].frame - 1)
+                                                       : symbol.frames;
+            }
+        }
+    }
+    return symbol;
+}
+
+std::vector<LoadError> SymbolLibrary::loadFolder(const std::filesystem::path& folder, SymbolLibrary& into) {
+    std::vector<LoadError> errors;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) {
+        errors.push_back({folder.string(), 0, 0, "", "the timeline folder does not exist"});
+        return errors;
+    }
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (entry.path().extension() == ".json") {
+            files.push_back(entry.path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& path : files) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        if (!in.good() && !in.eof()) {
+            errors.push_back({path.string(), 0, 0, "", "cannot be read"});
+            continue;
+        }
+        auto symbol = parse(text.str(), path.string(), path.stem().string());
+        if (!symbol.ok()) {
+            errors.push_back(symbol.error());
+            continue;
+        }
+        into.add(std::move(symbol.value()));
+    }
+    // Every clip layer must name a symbol the library has.
+    for (const auto& path : files) {
+        const Symbol* s = into.find(path.stem().string());
+        if (!s) {
+            continue;
+        }
+        for (size_t i = 0; i < s->layers.size(); ++i) {
+            const Layer& layer = s->layers[i];
+            if (layer.kind == LayerKind::Clip && !into.find(layer.symbol)) {
+                errors.push_back({path.string(), 0, 0, "/layers/" + std::to_string(i) + "/symbol",
+                                  "no timeline for symbol \"" + layer.symbol + "\""});
+            }
+        }
+    }
+    return errors;
+}
+
+void SymbolLibrary::add(Symbol symbol) {
+    auto name = symbol.className;
+    symbols_[name] = std::make_unique<Symbol>(std::move(symbol));
+}
+
+const Symbol* SymbolLibrary::find(std::string_view className) const {
+    auto it = symbols_.find(className);
+    return it == symbols_.end() ? nullptr : it->second.get();
+}
+
+std::vector<const Symbol*> SymbolLibrary::all() const {
+    std::vector<const Symbol*> out;
+    for (const auto& [name, symbol] : symbols_) {
+        out.push_back(symbol.get());
+    }
+    return out;
+}
+
+} // namespace engine

@@ -1,0 +1,272 @@
+#include "engine/SavedStore.h"
+
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <random>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::SavedStore;
+
+/// A fresh folder under the system's temp folder, removed with everything in it at the end of the test.
+class TempFolder {
+public:
+    TempFolder() {
+        std::random_device random;
+        path_ = fs::temp_directory_path() /
+                ("trendle-savedstore-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
+        fs::create_directories(path_);
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+void writeFile(const fs::path& file, const std::string& text) {
+    std::ofstream out(file, std::ios::binary);
+    out << text;
+}
+
+std::string readFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<std::string> entriesOf(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(SavedStore, ValuesSurviveAFlushAndAReopen) {
+    TempFolder temp;
+    const fs::path folder = temp.path() / "prefs" / "game"; // not there yet: the flush makes it
+    std::ostringstream log;
+    {
+        SavedStore store = SavedStore::open(folder, "totalScore", log);
+        store.set("totalTrendles", 41);
+        store.set("medal03", 1);
+        store.set("lowest", INT_MIN);
+        store.set("highest", INT_MAX);
+        store.set("totalTrendles", 42);
+        ASSERT_TRUE(store.flush());
+    }
+    SavedStore again = SavedStore::open(folder, "totalScore", log);
+    EXPECT_EQ(again.values(),
+              (SavedStore::Values{
+                  {"highest", INT_MAX}, {"lowest", INT_MIN}, {"medal03", 1}, {"totalTrendles", 42}}));
+    EXPECT_EQ(again.file(), folder / "totalScore.json");
+    EXPECT_EQ(log.str(), "");
+}
+
+TEST(SavedStore, FlushWritesOneKeyPerLineInSortedOrder) {
+    TempFolder temp;
+    std::ostringstream log;
+    SavedStore store = SavedStore::open(temp.path(), "totalScore", log);
+    store.set("setnav", 2);
+    store.set("medal10", 0);
+    store.set("medal02", -7);
+    ASSERT_TRUE(store.flush());
+
+    const std::vector<std::string> lines = linesOf(readFile(temp.path() / "totalScore.json"));
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "{");
+    EXPECT_NE(lines[1].find("\"medal02\": -7,"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[2].find("\"medal10\": 0,"), std::string::npos) << lines[2];
+    EXPECT_NE(lines[3].find("\"setnav\": 2"), std::string::npos) << lines[3];
+    EXPECT_EQ(lines[4], "}");
+}
+
+TEST(SavedStore, AMissingFileIsAFirstRunWithAnEmptyStoreAndNoMessage) {
+    TempFolder temp;
+    std::ostringstream log;
+    SavedStore store = SavedStore::open(temp.path() / "nowhere", "totalScore", log);
+    EXPECT_TRUE(store.values().empty());
+    EXPECT_EQ(log.str(), "");
+    EXPECT_FALSE(fs::exists(temp.path() / "nowhere")); // opening writes nothing
+}
+
+TEST(SavedStore, AMissingKeyReadsAsZeroButIsToldApartFromAStoredZero) {
+    TempFolder temp;
+    std::ostringstream log;
+    SavedStore store = SavedStore::open(temp.path(), "totalScore", log);
+    store.set("newgame", 0);
+
+    EXPECT_TRUE(store.has("newgame"));
+    EXPECT_EQ(store.find("newgame"), 0);
+    EXPECT_EQ(store.get("newgame"), 0);
+
+    EXPECT_FALSE(store.has("medal01"));
+    EXPECT_EQ(store.find("medal01"), std::nullopt);
+    EXPECT_EQ(store.get("medal01"), 0);
+
+    store.set("newgame", 1);
+    EXPECT_EQ(store.get("newgame"), 1);
+    EXPECT_EQ(store.values().size(), 1u);
+}
+
+struct MalformedCase {
+    const char* label;
+    const char* content;
+    const char* expected; // a fragment of the message
+};
+
+TEST(SavedStore, AMalformedFileIsMovedAsideWithOneMessageAndTheStoreStartsEmpty) {
+    // clang-format off
+    const MalformedCase cases[] = {
+        {"garbage",          "this is not json",                 "totalScore.json:1:2:"},
+        {"bad token inside", "{\n  \"a\": 1,\n  \"b\": oops\n}\n", "totalScore.json:3:8:"},
+        {"truncated",        "{\n  \"totalTrendles\": 4",          "totalScore.json:2:21:"},
+        {"an array",         "[1, 2, 3]",                        "expected an object, found array"},
+        {"a string value",   "{\"medal01\": \"yes\"}",           "/medal01: expected an integer, found string"},
+        {"a fraction",       "{\"setnav\": 1.5}",                "/setnav: expected an integer"},
+        {"1e20",             "{\"totalTrendles\": 1e20}",        "/totalTrendles: expected an integer"},
+        {"too large",        "{\"totalTrendles\": 2147483648}",  "/totalTrendles: value 2147483648 is out of range"},
+        {"too small",        "{\"totalTrendles\": -2147483649}", "/totalTrendles: value -2147483649 is out of range"},
+        {"a nested object",  "{\"a\": {\"b\": 1}}",              "/a: expected an integer, found object"},
+        {"null",             "null",                             "expected an object, found null"},
+        {"an empty file",    "",                                 "totalScore.json:1:1:"},
+    };
+    // clang-format on
+    for (const MalformedCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempFolder temp;
+        const fs::path file = temp.path() / "totalScore.json";
+        const fs::path bad = temp.path() / "totalScore.json.bad";
+        writeFile(file, c.content);
+        writeFile(bad, "an older bad file");
+        std::ostringstream log;
+
+        SavedStore store = SavedStore::open(temp.path(), "totalScore", log);
+
+        EXPECT_TRUE(store.values().empty());
+        EXPECT_FALSE(fs::exists(file));
+        EXPECT_EQ(readFile(bad), c.content);
+        const std::string message = log.str();
+        EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+        EXPECT_NE(message.find(c.expected), std::string::npos) << message;
+        EXPECT_NE(message.find(bad.string()), std::string::npos) << message;
+        EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+    }
+}
+
+TEST(SavedStore, AStoreThatStartedEmptyAfterABadFileSavesAFreshFile) {
+    TempFolder temp;
+    writeFile(temp.path() / "totalScore.json", "{\"newgame\": true}");
+    std::ostringstream log;
+    SavedStore store = SavedStore::open(temp.path(), "totalScore", log);
+    store.set("newgame", 1);
+    ASSERT_TRUE(store.flush());
+
+    std::ostringstream secondLog;
+    SavedStore again = SavedStore::open(temp.path(), "totalScore", secondLog);
+    EXPECT_EQ(again.values(), (SavedStore::Values{{"newgame", 1}}));
+    EXPECT_EQ(secondLog.str(), "");
+    EXPECT_EQ(readFile(temp.path() / "totalScore.json.bad"), "{\"newgame\": true}");
+}
+
+TEST(SavedStore, FlushFailsWithAMessageWhenTheFolderCannotBeMade) {
+    TempFolder temp;
+    writeFile(temp.path() / "blocker", "a file where a folder should be");
+    std::ostringstream log;
+    SavedStore store = SavedStore::open(temp.path() / "blocker" / "prefs", "totalScore", log);
+    store.set("totalTrendles", 3);
+
+    EXPECT_FALSE(store.flush());
+
+    const std::string message = log.str();
+    EXPECT_NE(message.find((temp.path() / "blocker" / "prefs" / "totalScore.json").string()),
+              std::string::npos)
+        << message;
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+    EXPECT_EQ(readFile(temp.path() / "blocker"), "a file where a folder should be");
+    EXPECT_EQ(store.get("totalTrendles"), 3); // the values stay in memory for the next try
+}
+
+TEST(SavedStore, AFailedFlushKeepsThePreviousSaveByteForByte) {
+    TempFolder temp;
+    const fs::path file = temp.path() / "totalScore.json";
+    const std::string previous = "{\n    \"totalTrendles\": 5\n}\n";
+    writeFile(file, previous);
+    std::ostringstream log;
+    SavedStore store = SavedStore::open(temp.path(), "totalScore", log);
+    ASSERT_EQ(store.get("totalTrendles"), 5);
+    // Something in the way of the temp file; permissions would not stop root, this does.
+    fs::create_directory(temp.path() / "totalScore.json.tmp");
+    store.set("totalTrendles", 6);
+
+    EXPECT_FALSE(store.flush());
+
+    EXPECT_EQ(readFile(file), previous);
+    const std::string message = log.str();
+    EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+
+    // Once the way is clear, the same store saves its newer value.
+    fs::remove(temp.path() / "totalScore.json.tmp");
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(SavedStore::open(temp.path(), "totalScore", log).get("totalTrendles"), 6);
+}
+
+TEST(SavedStore, AFlushThatFailsAfterWritingRemovesItsTempFile) {
+    TempFolder temp;
+    std::ostringstream log;
+    SavedStore store = SavedStore::open(temp.path(), "totalScore", log);
+    // The save's own name is taken by a folder that is not empty: the rename over it fails.
+    fs::create_directories(temp.path() / "totalScore.json" / "inside");
+    store.set("medal01", 1);
+
+    EXPECT_FALSE(store.flush());
+
+    EXPECT_EQ(entriesOf(temp.path()), (std::vector<std::string>{"totalScore.json"}));
+    EXPECT_TRUE(fs::is_directory(temp.path() / "totalScore.json" / "inside"));
+    EXPECT_NE(log.str().find("totalScore.json"), std::string::npos) << log.str();
+}
+
+TEST(SavedStore, FlushReplacesALeftoverTempFileAndLeavesNoneBehind) {
+    TempFolder temp;
+    writeFile(temp.path() / "totalScore.json.tmp", "{\"half\": written");
+    writeFile(temp.path() / "totalScore.json", "{\"totalTrendles\": 1}");
+    std::ostringstream log;
+    SavedStore store = SavedStore::open(temp.path(), "totalScore", log);
+    store.set("totalTrendles", 2);
+
+    ASSERT_TRUE(store.flush());
+    ASSERT_TRUE(store.flush()); // and again over its own save
+
+    EXPECT_EQ(entriesOf(temp.path()), (std::vector<std::string>{"totalScore.json"}));
+    EXPECT_EQ(SavedStore::open(temp.path(), "totalScore", log).values(),
+              (SavedStore::Values{{"totalTrendles", 2}}));
+    EXPECT_EQ(log.str(), "");
+}
+
+} // namespace

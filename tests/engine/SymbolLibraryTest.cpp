@@ -1,0 +1,100 @@
+// Timeline files: what loads, and the errors that malformed ones give.
+#include "engine/SymbolLibrary.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::SymbolLibrary;
+
+TEST(SymbolLibrary, ATimelineFileGivesFramesLabelsLayersAndSounds) {
+    auto s = SymbolLibrary::parse(R"({"symbol":"Anim","frames":40,"labels":[["run",20],["jump1",30]],
+        "layers":[{"symbol":"Head","name":"head","from":2,"to":39,"x":3,
+                   "keys":[{"frame":10,"y":4,"tween":true},{"frame":20,"y":8}]}],
+        "sounds":[{"frame":21,"file":"step.mp3"},{"frame":30,"file":"voice.mp3","sync":"stream"}]})",
+                                  "anim.json", "Anim");
+    ASSERT_TRUE(s.ok()) << s.error().describe();
+    const engine::Symbol& sym = s.value();
+    EXPECT_EQ(sym.frames, 40);
+    EXPECT_EQ(sym.frameOf("jump1"), 30);
+    EXPECT_EQ(sym.currentLabel(25), "run");
+    EXPECT_EQ(sym.currentLabel(5), "");
+    ASSERT_EQ(sym.layers.size(), 1u);
+    EXPECT_DOUBLE_EQ(sym.layers[0].transformAt(15).y, 6);
+    EXPECT_DOUBLE_EQ(sym.layers[0].transformAt(15).x, 3);
+    EXPECT_DOUBLE_EQ(sym.layers[0].transformAt(39).y, 8);
+    EXPECT_EQ(sym.sounds[1].until, 40);
+}
+
+TEST(SymbolLibrary, MalformedTimelinesGiveErrorsThatNameTheFileAndThePlace) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"", "t.json:1:1: malformed JSON"},
+        {"{\"symbol\":\"A\",\n \"frames\": 3,,}",
+         "t.json:2:14: malformed JSON: syntax error while parsing object key"},
+        {"[1,2]", "t.json: expected a timeline object"},
+        {R"({"frames":3})", "t.json: /symbol: missing the symbol's class name"},
+        {R"({"symbol":"A"})", "t.json: /frames: missing the frame count"},
+        {R"({"symbol":"A","frames":0})", "/frames: expected an integer from 1"},
+        {R"({"symbol":"A","frames":"3"})", "/frames: expected an integer"},
+        {R"({"symbol":"B","frames":3})", "/symbol: names \"B\" but the file is for \"A\""},
+        {R"({"symbol":"A","frames":3,"labels":[["run",1],["run",2]]})",
+         "/labels/1: label \"run\" defined twice"},
+        {R"({"symbol":"A","frames":3,"labels":[["run",4]]})",
+         "/labels/0: label \"run\" is on frame 4, outside 1 to 3"},
+        {R"({"symbol":"A","frames":3,"labels":{"run":1}})", "/labels: expected an array"},
+        {R"({"symbol":"A","frames":3,"layers":[{"kind":"blob"}]})",
+         "/layers/0/kind: unknown layer kind \"blob\""},
+        {R"({"symbol":"A","frames":3,"layers":[{"kind":"clip"}]})",
+         "/layers/0: a clip layer needs \"symbol\""},
+        {R"({"symbol":"A","frames":3,"layers":[{"symbol":"X","from":2,"to":1}]})",
+         "/layers/0/to: the span ends"},
+        {R"({"symbol":"A","frames":3,"layers":[{"symbol":"X","to":9}]})",
+         "/layers/0/to: expected an integer from 1 to 3"},
+        {R"({"symbol":"A","frames":3,"layers":[{"symbol":"X","x":"left"}]})",
+         "/layers/0/x: expected a number"},
+        {R"({"symbol":"A","frames":3,"layers":[{"symbol":"X","keys":[{"frame":3},{"frame":2}]}]})",
+         "/layers/0/keys/1/frame: keys must come in increasing frame order"},
+        {R"({"symbol":"A","frames":3,"layers":[{"kind":"rect","color":"red"}]})",
+         "/layers/0/color: expected a colour"},
+        {R"({"symbol":"A","frames":3,"layers":[{"kind":"rect","w":-1}]})",
+         "a box cannot have a negative size"},
+        {R"({"symbol":"A","frames":3,"sounds":[{"frame":1}]})", "/sounds/0: expected a sound object"},
+        {R"({"symbol":"A","frames":3,"sounds":[{"frame":1,"file":"a.mp3","sync":"later"}]})",
+         "/sounds/0/sync: expected \"event\" or \"stream\""},
+    };
+    for (const Case& c : cases) {
+        auto s = SymbolLibrary::parse(c.text, "t.json", "A");
+        ASSERT_FALSE(s.ok()) << c.text;
+        EXPECT_NE(s.error().describe().find(c.expected), std::string::npos)
+            << "for " << c.text << "\n got: " << s.error().describe();
+    }
+}
+
+TEST(SymbolLibrary, AFolderLoadsWholeOrReportsEveryBadFileAndMissingSymbol) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("trendle-symbols-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    auto write = [&](const char* name, const char* text) { std::ofstream(dir / name) << text; };
+    write("Root.json", R"({"symbol":"Root","frames":2,"layers":[{"symbol":"Kid"},{"symbol":"Ghost"}]})");
+    write("Kid.json", R"({"symbol":"Kid","frames":1})");
+    write("Bad.json", R"({"symbol":"Bad","frames":)");
+    SymbolLibrary lib;
+    auto errors = SymbolLibrary::loadFolder(dir, lib);
+    std::filesystem::remove_all(dir);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].describe().find("Bad.json:1:"), std::string::npos) << errors[0].describe();
+    EXPECT_NE(errors[1].describe().find("Root.json: /layers/1/symbol: no timeline for symbol \"Ghost\""),
+              std::string::npos)
+        << errors[1].describe();
+    EXPECT_NE(lib.find("Kid"), nullptr);
+    SymbolLibrary none;
+    EXPECT_EQ(SymbolLibrary::loadFolder(dir / "missing", none).size(), 1u);
+}
+
+} // namespace
