@@ -1,3 +1,114 @@
-int main() {
+// trendle: the game's executable. Opens a window and plays, or with --headless runs a number of ticks
+// with a touch script and prints the state as JSON.
+#include "app/Options.h"
+#include "engine/headless/HeadlessAudio.h"
+#include "engine/headless/HeadlessPlatform.h"
+#include "engine/headless/TouchScript.h"
+#include "shell/Game.h"
+#include "shell/StateDump.h"
+
+#ifdef TRENDLE_HAVE_SDL
+#include "engine/sdl/SdlApp.h"
+#endif
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace {
+
+std::unique_ptr<game::Game> loadGame(const app::Options& o, engine::Audio& audio,
+                                     engine::Platform& platform) {
+    std::vector<engine::LoadError> errors;
+    auto game = game::Game::load(o.assets, audio, platform, std::cerr, errors);
+    for (const auto& e : errors) {
+        std::cerr << e.describe() << "\n";
+    }
+    return game;
+}
+
+int runHeadless(const app::Options& o) {
+    std::optional<engine::headless::TouchScript> script;
+    if (!o.touches.empty()) {
+        std::ifstream in(o.touches);
+        if (!in) {
+            std::cerr << o.touches.string() << ": cannot be read\n";
+            return 2;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        auto parsed = engine::headless::TouchScript::parse(text.str(), o.touches.string());
+        if (!parsed.ok()) {
+            std::cerr << parsed.error().describe() << "\n";
+            return 2;
+        }
+        script = std::move(parsed.value());
+    }
+    engine::headless::HeadlessPlatform platform;
+    platform.setScreenSize(o.width, o.height);
+    if (!o.arch.empty()) {
+        platform.setCpuArchitecture(o.arch);
+    }
+    platform.setPreferencePath(o.saveDir.empty() ? std::filesystem::path(".") : o.saveDir);
+    engine::headless::HeadlessAudio audio(o.assets / "sounds");
+    auto game = loadGame(o, audio, platform);
+    if (!game || !game->start(o.seed)) {
+        return 1;
+    }
+    engine::headless::runFrames(game->stage(), audio, o.frames, script ? &*script : nullptr);
+    std::cout << game::dumpState(*game).dump(2) << "\n";
     return 0;
+}
+
+#ifdef TRENDLE_HAVE_SDL
+int runWindowed(const app::Options& o) {
+    engine::sdl::WindowOptions window;
+    window.width = o.width;
+    window.height = o.height;
+    window.fullscreen = o.fullscreen;
+    auto sdl = engine::sdl::SdlApp::create(window, o.assets / "sounds", std::cerr);
+    if (!sdl) {
+        return 1;
+    }
+    if (!o.saveDir.empty()) {
+        sdl->platform().setPreferencePath(o.saveDir);
+    }
+    sdl->renderer().setDebugOutlines(o.debugOutlines);
+    auto game = loadGame(o, sdl->audio(), sdl->platform());
+    if (!game || !game->start(o.seed)) {
+        return 1;
+    }
+    engine::sdl::RunOptions run;
+    run.maxFrames = o.frames;
+    run.screenshots = o.screenshots;
+    run.verbose = o.verbose;
+    return sdl->run(game->stage(), run);
+}
+#endif
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = app::parseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::cerr << "trendle: " << error << "\n" << app::usage();
+        return 2;
+    }
+    if (options->help) {
+        std::cout << app::usage();
+        return 0;
+    }
+    if (options->assets.empty()) {
+        options->assets = TRENDLE_ASSETS_DIR;
+    }
+    if (options->headless) {
+        return runHeadless(*options);
+    }
+#ifdef TRENDLE_HAVE_SDL
+    return runWindowed(*options);
+#else
+    std::cerr << "trendle: built without a window; use --headless\n";
+    return 2;
+#endif
 }

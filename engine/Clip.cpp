@@ -24,7 +24,21 @@ Clip* Clip::find(std::string_view path) const {
     const Clip* at = this;
     while (!path.empty() && at) {
         const auto dot = path.find('.');
-        at = at->child(path.substr(0, dot));
+        const std::string_view step = path.substr(0, dot);
+        if (step.size() > 2 && step.front() == '(' && step.back() == ')') {
+            // An unnamed step, written as path() writes it: the first child of that class.
+            const std::string_view cls = step.substr(1, step.size() - 2);
+            const Clip* match = nullptr;
+            for (const auto& c : at->children_) {
+                if (c->name_.empty() && c->className_ == cls) {
+                    match = c.get();
+                    break;
+                }
+            }
+            at = match;
+        } else {
+            at = at->child(step);
+        }
         path = dot == std::string_view::npos ? std::string_view{} : path.substr(dot + 1);
     }
     return const_cast<Clip*>(at);

@@ -71,7 +71,8 @@ public:
     /// The first child with this instance name, or nullptr.
     Clip* child(std::string_view name) const;
 
-    /// The clip at a dotted path of instance names below this one ("cam.main.trendle"), or nullptr.
+    /// The clip at a dotted path of instance names below this one ("cam.main.trendle"), or nullptr. An
+    /// unnamed step is written "(ClassName)": the first unnamed child of that class.
     Clip* find(std::string_view path) const;
 
     /// The instance path from the root ("cam.main.trendle"); unnamed steps show as "(ClassName)".

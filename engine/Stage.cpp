@@ -140,6 +140,22 @@ void Stage::tick() {
     ++tick_;
     queue_.clear();
 
+    // Sound completions, as events before the frame.
+    for (ChannelId done : services_.audio.takeCompleted()) {
+        auto it = std::find_if(completions_.begin(), completions_.end(),
+                               [&](const CompletionHandler& h) { return h.channel == done; });
+        if (it == completions_.end()) {
+            continue;
+        }
+        CompletionHandler h = std::move(*it);
+        completions_.erase(it);
+        if (resolve(h.owner)) {
+            scriptStack_.push_back(nullptr);
+            h.fn();
+            scriptStack_.pop_back();
+        }
+    }
+
     // 1. Advance.
     advance(*root_);
 
@@ -269,6 +285,12 @@ void Stage::addAppHandler(AppEvent event, std::string_view id, std::function<voi
 bool Stage::hasAppHandler(AppEvent event, std::string_view id) const {
     return std::any_of(appHandlers_.begin(), appHandlers_.end(),
                        [&](const AppHandler& h) { return h.event == event && h.id == id; });
+}
+
+void Stage::onSoundComplete(Clip& owner, ChannelId channel, std::function<void()> handler) {
+    if (channel != 0) {
+        completions_.push_back({owner.handle_, channel, std::move(handler)});
+    }
 }
 
 void Stage::dispatchAppEvent(AppEvent event, KeyCode key) {

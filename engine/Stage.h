@@ -39,6 +39,9 @@
 //   - A destroyed clip leaves the tree at once (handles to it resolve to nothing) but its memory lives
 //     until the end of the tick, so a script that destroys its own clip may finish safely.
 //
+// SOUND COMPLETIONS are events between ticks: tick() first runs the completion handlers of channels
+// that ended since the last tick (see onSoundComplete), then the three phases.
+//
 // START-UP: start() creates the root on its frame 1 (and the children of frame 1) and runs their
 // frame-1 scripts, root first. The first tick() then advances the root to frame 2.
 //
@@ -149,6 +152,11 @@ public:
     bool hasAppHandler(AppEvent event, std::string_view id) const;
     void dispatchAppEvent(AppEvent event, KeyCode key = KeyCode::Other);
 
+    /// Runs `handler` once when `channel` ends by itself (a stopped channel never completes). The
+    /// handler goes with `owner` if that clip is destroyed first. Completions are taken from the audio
+    /// backend at the start of each tick, before the advance, in the order the channels ended.
+    void onSoundComplete(Clip& owner, ChannelId channel, std::function<void()> handler);
+
     // ---- Services -------------------------------------------------------------------------------
 
     Random& random() { return random_; }
@@ -188,6 +196,11 @@ private:
         AppEvent event;
         std::string id;
         std::function<void(KeyCode)> fn;
+    };
+    struct CompletionHandler {
+        ClipHandle owner;
+        ChannelId channel;
+        std::function<void()> fn;
     };
     struct PlayingSound {
         ClipHandle owner;
@@ -240,6 +253,7 @@ private:
     std::map<int, Finger> fingers_;
     std::vector<AppHandler> appHandlers_;
     std::vector<PlayingSound> sounds_;
+    std::vector<CompletionHandler> completions_;
     std::set<std::string> reported_;
 };
 

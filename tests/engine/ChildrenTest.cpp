@@ -116,6 +116,7 @@ TEST_F(Children, InstancePathsResolveFromTheRootAndNameUnnamedSteps) {
     EXPECT_EQ(root().find("cam.main.trendle")->path(), "cam.main.trendle");
     EXPECT_EQ(root().find("cam.main.nobody"), nullptr);
     EXPECT_EQ(root().children()[1]->children()[0]->path(), "(Tap).butt");
+    EXPECT_EQ(root().find("(Tap).butt"), root().children()[1]->children()[0].get());
 }
 
 TEST_F(Children, SwappingTwoChildrenSwapsTheirDrawOrder) {

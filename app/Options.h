@@ -1,0 +1,35 @@
+// The command line of the `trendle` executable.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    std::filesystem::path assets;  ///< the assets folder (timelines/, art/, sounds/)
+    std::filesystem::path saveDir; ///< where the saved store lives; empty = the platform's preference path
+    std::uint64_t seed = 1;
+    bool headless = false;
+    std::uint64_t frames = 0;      ///< headless: ticks to run; windowed: stop after N (0 = never)
+    std::filesystem::path touches; ///< headless: the touch script
+    int width = 1280;              ///< window size, or the screen size a headless run reports
+    int height = 720;
+    bool fullscreen = false;
+    std::string arch; ///< headless: the processor architecture to report ("ARM")
+    bool debugOutlines = false;
+    std::vector<std::pair<std::uint64_t, std::filesystem::path>> screenshots; ///< windowed: tick, BMP path
+    bool verbose = false;
+    bool help = false;
+};
+
+/// Parses argv. On a bad command line returns nothing and puts the reason in `error`.
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
+
+/// The --help text.
+std::string usage();
+
+} // namespace app

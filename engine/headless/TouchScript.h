@@ -1,0 +1,55 @@
+// TouchScript: touches to play into a headless run, frame by frame.
+//
+// The text format, one event a line ('#' starts a comment; blank lines are ignored):
+//
+//     <frame> down <finger> <target>     a finger touches the screen
+//     <frame> move <finger> <target>     it slides to another place
+//     <frame> up   <finger> <target>     it lifts there
+//     <frame> tap  <target>              finger 0 goes down and up at once
+//
+// <frame> is the tick before which the event is dispatched (1 = before the first tick after start-up;
+// events of one frame go in file order). <finger> is a whole number >= 0. <target> is either a point
+// "x,y" in stage units (the design area: 800 x 480, origin top-left) or an instance path from the root
+// ("control.right", "(loadgraphic_1118).butt"), meaning the centre of that clip's stage box at the
+// moment of the event; a path that finds nothing is reported and the event is skipped.
+#pragma once
+
+#include "engine/Geometry.h"
+#include "engine/LoadError.h"
+#include "engine/Stage.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine::headless {
+
+class TouchScript {
+public:
+    enum class Action { Down, Move, Up, Tap };
+    struct Event {
+        std::uint64_t frame = 1;
+        Action action = Action::Tap;
+        int finger = 0;
+        std::string path; ///< empty when the target is a point
+        Point point;
+        int line = 0;
+    };
+
+    /// Parses a script; `file` names it in errors (which give its line and column).
+    static Result<TouchScript> parse(const std::string& text, const std::string& file);
+
+    /// Dispatches the events of `frame` to the stage. Unresolvable paths are reported on the stage's log.
+    void dispatch(std::uint64_t frame, Stage& stage) const;
+
+    const std::vector<Event>& events() const { return events_; }
+
+private:
+    std::vector<Event> events_; ///< sorted by frame, file order within a frame
+};
+
+/// Runs `frames` ticks on `stage`: before each, the script's events of that tick and one frame of
+/// audio time (1000 / frame rate ms).
+void runFrames(Stage& stage, Audio& audio, std::uint64_t frames, const TouchScript* script);
+
+} // namespace engine::headless

@@ -1,0 +1,308 @@
+#include "shell/GameRoot.h"
+
+#include "body/PhysicsBody.h"
+#include "player/AnimationClip.h"
+#include "player/PlayerHead.h"
+#include "player/PlayerMouth.h"
+#include "shell/ControlSettings.h"
+#include "shell/TitleSong.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <ostream>
+#include <string>
+
+namespace game {
+
+namespace {
+
+std::string medalKey(int n) {
+    char key[8];
+    std::snprintf(key, sizeof key, "medal%02d", n);
+    return key;
+}
+
+} // namespace
+
+GameRoot& rootOf(const engine::Clip& clip) {
+    return static_cast<GameRoot&>(clip.stage().root());
+}
+
+engine::Clip& GameRoot::need(std::string_view path) const {
+    engine::Clip* c = find(path);
+    if (!c) {
+        stage().log() << "GameRoot frame " << currentFrame() << ": no clip at \"" << path << "\"\n";
+        std::abort();
+    }
+    return *c;
+}
+
+template <class T> T& GameRoot::need(std::string_view path) const {
+    engine::Clip& c = need(path);
+    T* typed = dynamic_cast<T*>(&c);
+    if (!typed) {
+        stage().log() << "GameRoot frame " << currentFrame() << ": \"" << path << "\" is a " << c.className()
+                      << ", not a " << T::kSymbol << "\n";
+        std::abort();
+    }
+    return *typed;
+}
+
+void GameRoot::frameScript(int frame) {
+    switch (frame) {
+    case 2:
+        stage().platform().setRenderQuality("medium");
+        cachedData.emplace();
+        break;
+    case 3: {
+        screenWidth = stage().platform().screenWidth();
+        screenHeight = stage().platform().screenHeight();
+        originalWidth = stage().designWidth();
+        originalHeight = stage().designHeight();
+        const ScreenEdges e = screenEdges(originalWidth, originalHeight, screenWidth, screenHeight);
+        diffy = e.diffy;
+        convertedWidth = e.convertedWidth;
+        farLeft = e.farLeft;
+        farRight = e.farRight;
+        openStore();
+        hottub = mySO->get("totalTrendles") > 99 ? 1 : 0;
+        for (int n = 1; n <= 20; ++n) {
+            medal[size_t(n - 1)] = mySO->get(medalKey(n));
+        }
+        setnav = mySO->get("setnav");
+        setalpha = mySO->get("setalpha");
+        break;
+    }
+    case 4: {
+        stage().setFrameRate(60);
+        for (const char* name : {"titlesong", "speaker1"}) {
+            engine::Clip& c = need(name);
+            c.setVisible(false);
+            c.setTouchEnabled(false);
+        }
+        if (stage().platform().cpuArchitecture() == "ARM") {
+            stage().addAppHandler(engine::AppEvent::Activate, "handleActivate",
+                                  [this](engine::KeyCode) { handleActivate(); });
+            stage().addAppHandler(engine::AppEvent::Deactivate, "handleDeactivate",
+                                  [this](engine::KeyCode) { handleDeactivate(); });
+            stage().addAppHandler(engine::AppEvent::Key, "handleKeys",
+                                  [this](engine::KeyCode key) { handleKeys(key); });
+        }
+        stop();
+        resetFlags();
+        break;
+    }
+    case 5:
+        for (const char* name : {"soundbank", "anibox"}) {
+            need(name).setVisible(false);
+            need(name).setTouchEnabled(false);
+        }
+        need("deadtint").setTouchEnabled(false);
+        bindPlayer();
+        deadfade = 0;
+        hellfade = 100;
+        creditsfade = 0;
+        need("cam").setTouchEnabled(false);
+        need("cam").setVisible(false);
+        break;
+    case 13:
+        settingsShow = 0;
+        fadeStep(frame);
+        break;
+    case 15:
+        medalshow = 0;
+        fadeStep(frame);
+        break;
+    case 17:
+        need("medalsunlock").setTouchEnabled(false);
+        fadeStep(frame);
+        break;
+    case 18:
+        fadeStep(frame);
+        for (const char* name : {"soundzone1", "soundzone2", "soundzone3", "soundzone4", "soundzone5"}) {
+            need(name).setTouchEnabled(false);
+            need(name).setVisible(false);
+        }
+        break;
+    case 21:
+        fadeStep(frame);
+        need("tweeter").setVisible(false);
+        need("subtitles").setTouchEnabled(false);
+        need("subtitles").setVisible(false);
+        randomtweettimer = 0;
+        break;
+    case 24:
+        need("credits").setTouchEnabled(false);
+        fadeStep(frame);
+        break;
+    case 26: {
+        const TitleSong& song = need<TitleSong>("titlesong");
+        stage().audio().setVolume(song.channel, 0, 0);
+        stage().audio().stop(song.channel);
+        break;
+    }
+    case 27:
+        stage().setFrameRate(30);
+        break;
+    case 28:
+        need("partysound").setVisible(false);
+        need("partysound").setTouchEnabled(false);
+        break;
+    case 30:
+        gamestarted = 1;
+        newbender1.bind(need("cam.main.road3.road"));
+        newbender2.bind(need("cam.main.road2.road"));
+        newbender4.bind(need("cam.main.road4.road"));
+        newbender5.bind(need("cam.main.road1.road"));
+        stop();
+        placeControls();
+        break;
+    default:
+        if (frame >= 6 && frame <= 25) {
+            fadeStep(frame);
+        }
+        break;
+    }
+}
+
+void GameRoot::openStore() {
+    mySO =
+        engine::SavedStore::open(stage().platform().preferencePath(), std::string(kStoreName), stage().log());
+    engine::SavedStore& so = *mySO;
+    if (so.get("newgame") == 0) {
+        // A first run: the defaults live in the open store until the first flush.
+        so.set("newgame", 1);
+        so.set("totalTrendles", 0);
+        for (int n = 1; n <= 20; ++n) {
+            so.set(medalKey(n), 0);
+        }
+        so.set("setnav", 2);
+        so.set("setalpha", 2);
+    }
+}
+
+void GameRoot::resetFlags() {
+    bodycount = 1;
+    elevatoropen = elevatorused = elevatorgoing = elevatorUP = 0;
+    doneglasses = donemoustache = donespraycan = donebillboard = donepolaroid = 0;
+    donehitmen = donespike = donepabst01 = tantrumplayed = gamestarted = endtime = 0;
+    bloodroof1 = bloodroof2 = bloodroof3 = bloodroofdone = 0;
+    newbender1done = newbender2done = newbender4done = newbender5done = 0;
+    tweetmove = 10;
+    tweetgesture = 1;
+    tweetlength = 6;
+    SETtweet = 2;
+    balldropstopper = pigeonactive = mooseheadactive = banana = demonshot = maidenshutup = 0;
+    deadbodies.reset();
+    activecorpse.reset();
+    reborn = elephonepulled = soundoff = 0;
+}
+
+void GameRoot::bindPlayer() {
+    PhysicsBody& body = need<PhysicsBody>("cam.main.trendle");
+    stats.bind(body);
+    soul.bind(body);
+    facing.bind(need("cam.main.trendle.nugget"));
+    guts.bind(need<AnimationClip>("cam.main.trendle.nugget.char"));
+    trendleHead.bind(need<PlayerHead>("cam.main.trendle.nugget.char.head"));
+    trendleMouf.bind(need<PlayerMouth>("cam.main.trendle.nugget.char.head.mouth"));
+}
+
+void GameRoot::fadeStep(int frame) {
+    engine::Clip& speaker = need("cam.main.speaker1");
+    speaker.setX(speaker.x() + 100);
+    const TitleSong& song = need<TitleSong>("titlesong");
+    stage().audio().setVolume(song.channel, 1 - 0.05 * (frame - 6), 0);
+}
+
+void GameRoot::placeControls() {
+    engine::Clip& uibutt = need("uibutt");
+    engine::Clip& faction = need("Faction");
+    engine::Clip& medalbutt = need("medalbutt");
+    engine::Clip& control = need("control");
+    uibutt.setX(farLeft);
+    faction.setX(farLeft);
+    if (auto scale = controlScale(setnav)) {
+        faction.setScale(*scale);
+        control.setScale(*scale);
+    }
+    medalbutt.setX(farRight);
+    control.setX(farRight);
+    if (auto alpha = controlAlpha(setalpha)) {
+        for (engine::Clip* c : {&faction, &control, &medalbutt, &uibutt}) {
+            c->setAlpha(*alpha);
+        }
+    }
+}
+
+// ---- Bitmap cache -------------------------------------------------------------------------------
+
+void GameRoot::PreCache(std::string_view artClass) {
+    if (cachedData) {
+        cachedData->store(stage().art(), artClass, false, stage().log());
+    }
+}
+
+void GameRoot::PreCacheFLAT(std::string_view artClass) {
+    if (cachedData) {
+        cachedData->store(stage().art(), artClass, true, stage().log());
+    }
+}
+
+void GameRoot::CacheShit(std::string_view artClass, double x, double y, engine::Clip& target) {
+    target.addBitmap(cachedData ? cachedData->find(artClass) : nullptr, x, y, 1);
+}
+
+void GameRoot::CacheShitMIP(std::string_view artClass, double x, double y, engine::Clip& target) {
+    target.addBitmap(cachedData ? cachedData->find(artClass) : nullptr, x, y, 2);
+}
+
+void GameRoot::DeadCache(std::string_view artClass, double x, double y, engine::Clip& target) {
+    if (cachedData && !cachedData->find(artClass)) {
+        PreCache(artClass);
+    }
+    CacheShit(artClass, x, y, target);
+}
+
+// ---- Settings -----------------------------------------------------------------------------------
+
+void GameRoot::setBig(int n) {
+    const auto scale = controlScale(n);
+    if (!scale || !mySO) {
+        return;
+    }
+    need("Faction").setScale(*scale);
+    need("control").setScale(*scale);
+    mySO->set("setnav", n);
+    mySO->flush();
+}
+
+void GameRoot::setAlpha(int n) {
+    const auto alpha = controlAlpha(n);
+    if (!alpha || !mySO) {
+        return;
+    }
+    for (const char* name : {"Faction", "control", "medalbutt", "uibutt"}) {
+        need(name).setAlpha(*alpha);
+    }
+    mySO->set("setalpha", n);
+    mySO->flush();
+}
+
+// ---- Device events ------------------------------------------------------------------------------
+
+void GameRoot::handleActivate() {
+    stage().audio().setGlobalVolume(1);
+}
+
+void GameRoot::handleDeactivate() {
+    stage().audio().setGlobalVolume(0);
+}
+
+void GameRoot::handleKeys(engine::KeyCode key) {
+    if (key == engine::KeyCode::Back) {
+        stage().audio().setGlobalVolume(0);
+    }
+}
+
+} // namespace game
