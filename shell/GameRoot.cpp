@@ -7,7 +7,6 @@
 #include "shell/ControlSettings.h"
 #include "shell/TitleSong.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <ostream>
 #include <string>
@@ -16,10 +15,9 @@ namespace game {
 
 namespace {
 
+/// "medal01" .. "medal20".
 std::string medalKey(int n) {
-    char key[8];
-    std::snprintf(key, sizeof key, "medal%02d", n);
-    return key;
+    return (n < 10 ? "medal0" : "medal") + std::to_string(n);
 }
 
 } // namespace

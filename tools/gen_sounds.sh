@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Synthesises the streamed music and ambience: assets/sounds/*.mp3 (44100 Hz, mono, 48 kbit/s CBR).
+# Synthesises the streamed music and ambience: assets/sounds/*.mp3 (44100 Hz, mono, 64 kbit/s CBR).
 #
 # Usage: tools/gen_sounds.sh [OUT_DIR]
 # Needs sox, lame and espeak-ng (scripts/install-deps.sh --tools). Deterministic: sox runs in
@@ -20,7 +20,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 RATE=44100
-BITRATE=48
+BITRATE=64
 SOX=(sox -R -D -q -V1)
 
 # calc EXPR: floating-point arithmetic.

@@ -1,0 +1,223 @@
+#include "engine/Mixer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+namespace engine {
+
+struct Mixer::Voice {
+    ChannelId id = 0;
+    bool loop = false;
+    std::optional<Mp3Stream> stream;
+    const std::vector<float>* clip = nullptr;
+    std::size_t clipFrame = 0;
+    double positionMs = 0.0;
+    bool ended = false;
+    bool removed = false;
+    bool fresh = true;
+    float gainLeft = 0.0f;
+    float gainRight = 0.0f;
+    float targetLeft = 0.0f;
+    float targetRight = 0.0f;
+};
+
+Mixer::Mixer(int sampleRate) : sampleRate_(sampleRate) {}
+
+Mixer::~Mixer() = default;
+
+ChannelId Mixer::playStream(Mp3Stream stream, bool loop) {
+    auto voice = std::make_unique<Voice>();
+    voice->loop = loop;
+    const double start = stream.positionMs();
+    voice->stream.emplace(std::move(stream));
+    return add(std::move(voice), start);
+}
+
+ChannelId Mixer::playClip(const std::vector<float>& samples, double startMs, bool loop) {
+    auto voice = std::make_unique<Voice>();
+    voice->loop = loop;
+    voice->clip = &samples;
+    const std::size_t length = samples.size() / kChannels;
+    const double wanted = std::max(0.0, startMs) * sampleRate_ / 1000.0;
+    voice->clipFrame = std::min(length, static_cast<std::size_t>(std::llround(wanted)));
+    return add(std::move(voice), static_cast<double>(voice->clipFrame) * 1000.0 / sampleRate_);
+}
+
+ChannelId Mixer::playSilence() {
+    return add(std::make_unique<Voice>(), 0.0);
+}
+
+ChannelId Mixer::add(std::unique_ptr<Voice> voice, double positionMs) {
+    voice->positionMs = positionMs;
+    const std::lock_guard lock(mutex_);
+    const ChannelId id = nextId_++;
+    voice->id = id;
+    Control control;
+    control.positionMs = positionMs;
+    controls_.emplace(id, control);
+    incoming_.push_back(std::move(voice));
+    return id;
+}
+
+void Mixer::stop(ChannelId channel) {
+    const std::lock_guard lock(mutex_);
+    const auto found = controls_.find(channel);
+    if (found != controls_.end() && found->second.playing) {
+        found->second.playing = false;
+        found->second.stopped = true;
+    }
+}
+
+double Mixer::position(ChannelId channel) const {
+    const std::lock_guard lock(mutex_);
+    const auto found = controls_.find(channel);
+    return found == controls_.end() ? 0.0 : found->second.positionMs;
+}
+
+bool Mixer::playing(ChannelId channel) const {
+    const std::lock_guard lock(mutex_);
+    const auto found = controls_.find(channel);
+    return found != controls_.end() && found->second.playing;
+}
+
+void Mixer::setVolume(ChannelId channel, double volume, double pan) {
+    const std::lock_guard lock(mutex_);
+    const auto found = controls_.find(channel);
+    if (found != controls_.end()) {
+        found->second.volume = std::clamp(volume, 0.0, 1.0);
+        found->second.pan = std::clamp(pan, -1.0, 1.0);
+    }
+}
+
+void Mixer::setGlobalVolume(double volume) {
+    const std::lock_guard lock(mutex_);
+    globalVolume_ = std::clamp(volume, 0.0, 1.0);
+}
+
+double Mixer::globalVolume() const {
+    const std::lock_guard lock(mutex_);
+    return globalVolume_;
+}
+
+std::vector<ChannelId> Mixer::takeCompleted() {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(completed_, {});
+}
+
+void Mixer::mix(float* out, int frames) {
+    const auto samples = static_cast<std::size_t>(std::max(frames, 0)) * kChannels;
+    std::fill(out, out + samples, 0.0f);
+    if (frames <= 0) {
+        return;
+    }
+    {
+        const std::lock_guard lock(mutex_);
+        for (auto& voice : incoming_) {
+            voices_.push_back(std::move(voice));
+        }
+        incoming_.clear();
+        for (auto& voice : voices_) {
+            const Control& control = controls_.at(voice->id);
+            voice->removed = control.stopped;
+            const double gain = control.volume * globalVolume_;
+            voice->targetLeft = static_cast<float>(gain * std::min(1.0, 1.0 - control.pan));
+            voice->targetRight = static_cast<float>(gain * std::min(1.0, 1.0 + control.pan));
+        }
+    }
+    if (scratch_.size() < samples) {
+        scratch_.resize(samples);
+    }
+    for (auto& voice : voices_) {
+        if (voice->removed) {
+            continue;
+        }
+        render(*voice, frames);
+        if (voice->fresh) {
+            voice->gainLeft = voice->targetLeft;
+            voice->gainRight = voice->targetRight;
+            voice->fresh = false;
+        }
+        const float stepLeft = (voice->targetLeft - voice->gainLeft) / static_cast<float>(frames);
+        const float stepRight = (voice->targetRight - voice->gainRight) / static_cast<float>(frames);
+        for (int i = 0; i < frames; ++i) {
+            const float left = voice->gainLeft + stepLeft * static_cast<float>(i + 1);
+            const float right = voice->gainRight + stepRight * static_cast<float>(i + 1);
+            out[2 * i] += scratch_[2 * i] * left;
+            out[2 * i + 1] += scratch_[2 * i + 1] * right;
+        }
+        voice->gainLeft = voice->targetLeft;
+        voice->gainRight = voice->targetRight;
+    }
+    for (std::size_t i = 0; i < samples; ++i) {
+        out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    }
+
+    std::vector<std::unique_ptr<Voice>> finished; // destroyed after the lock is released
+    {
+        const std::lock_guard lock(mutex_);
+        for (auto& voice : voices_) {
+            Control& control = controls_.at(voice->id);
+            if (control.stopped) {
+                voice->removed = true;
+                continue;
+            }
+            control.positionMs = voice->positionMs;
+            if (voice->ended) {
+                control.playing = false;
+                completed_.push_back(voice->id);
+            }
+        }
+        for (auto& voice : voices_) {
+            if (voice->removed || voice->ended) {
+                finished.push_back(std::move(voice));
+            }
+        }
+        std::erase(voices_, nullptr);
+    }
+}
+
+void Mixer::render(Voice& voice, int frames) {
+    float* scratch = scratch_.data();
+    int filled = 0;
+    if (voice.stream) {
+        filled = voice.stream->read(scratch, frames, voice.loop);
+        voice.positionMs = voice.stream->positionMs();
+        voice.ended = voice.stream->ended();
+    } else if (voice.clip != nullptr) {
+        const std::vector<float>& clip = *voice.clip;
+        const std::size_t length = clip.size() / kChannels;
+        while (filled < frames) {
+            if (voice.clipFrame >= length) {
+                if (!voice.loop) {
+                    voice.ended = true;
+                    break;
+                }
+                if (length == 0) {
+                    break;
+                }
+                voice.clipFrame = 0;
+            }
+            const std::size_t count =
+                std::min(length - voice.clipFrame, static_cast<std::size_t>(frames - filled));
+            std::copy_n(clip.data() + voice.clipFrame * kChannels, count * kChannels,
+                        scratch + static_cast<std::size_t>(filled) * kChannels);
+            voice.clipFrame += count;
+            filled += static_cast<int>(count);
+        }
+        // A clip that just reached its end is over (or, looping, back at 0) without waiting a buffer.
+        if (voice.clipFrame >= length) {
+            if (voice.loop) {
+                voice.clipFrame = 0;
+            } else {
+                voice.ended = true;
+            }
+        }
+        voice.positionMs = static_cast<double>(voice.clipFrame) * 1000.0 / sampleRate_;
+    }
+    std::fill(scratch + static_cast<std::size_t>(filled) * kChannels,
+              scratch + static_cast<std::size_t>(frames) * kChannels, 0.0f);
+}
+
+} // namespace engine

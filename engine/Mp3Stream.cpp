@@ -1,0 +1,257 @@
+#include "engine/Mp3Stream.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <mpg123.h>
+#include <string>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+// Floats decoded per refill: a little over two MPEG frames of stereo.
+constexpr std::size_t kChunkFloats = 4096;
+// A read that yields nothing this many times in a row is treated as the end of the pass.
+constexpr int kMaxEmptyReads = 8;
+
+struct HandleDeleter {
+    void operator()(mpg123_handle* handle) const {
+        mpg123_close(handle);
+        mpg123_delete(handle);
+    }
+};
+using HandlePtr = std::unique_ptr<mpg123_handle, HandleDeleter>;
+
+LoadError decodeError(const std::filesystem::path& file, std::string message) {
+    LoadError error;
+    error.file = file.string();
+    error.message = std::move(message);
+    return error;
+}
+
+// Opens `file` for float stereo output at `sampleRate` and reads its first frame, so that a file that
+// is not an MP3 fails here rather than on the audio thread.
+Result<HandlePtr> openHandle(const std::filesystem::path& file, int sampleRate) {
+    // A no-op since libmpg123 1.27; kept for older libraries.
+    mpg123_init();
+    int err = MPG123_OK;
+    HandlePtr handle(mpg123_new(nullptr, &err));
+    if (!handle) {
+        return decodeError(file, std::string("cannot create an MP3 decoder: ") + mpg123_plain_strerror(err));
+    }
+    mpg123_param(handle.get(), MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_FORCE_STEREO | MPG123_GAPLESS, 0.0);
+    mpg123_format_none(handle.get());
+    if (mpg123_format(handle.get(), sampleRate, MPG123_STEREO, MPG123_ENC_FLOAT_32) != MPG123_OK) {
+        return decodeError(file, "the MP3 decoder cannot produce float samples at " +
+                                     std::to_string(sampleRate) + " Hz");
+    }
+    if (mpg123_open(handle.get(), file.string().c_str()) != MPG123_OK) {
+        return decodeError(file, std::string("cannot open sound: ") + mpg123_strerror(handle.get()));
+    }
+    long rate = 0;
+    int channels = 0;
+    int encoding = 0;
+    if (mpg123_getformat(handle.get(), &rate, &channels, &encoding) != MPG123_OK) {
+        return decodeError(file, std::string("not a playable MP3: ") + mpg123_strerror(handle.get()));
+    }
+    if (rate != sampleRate || channels != 2 || encoding != MPG123_ENC_FLOAT_32) {
+        return decodeError(file, "the MP3 decoder chose " + std::to_string(rate) + " Hz, " +
+                                     std::to_string(channels) + " channels instead of " +
+                                     std::to_string(sampleRate) + " Hz stereo float");
+    }
+    return handle;
+}
+
+// Hands a filled index to the decoder, or fills an empty one by scanning the file's frame headers.
+void useIndex(mpg123_handle* handle, Mp3Stream::SeekIndex& index) {
+    if (!index.empty()) {
+        std::vector<off_t> offsets(index.offsets.begin(), index.offsets.end());
+        mpg123_set_index(handle, offsets.data(), static_cast<off_t>(index.step), offsets.size());
+        return;
+    }
+    off_t* offsets = nullptr;
+    off_t step = 0;
+    std::size_t fill = 0;
+    if (mpg123_scan(handle) == MPG123_OK && mpg123_index(handle, &offsets, &step, &fill) == MPG123_OK) {
+        index.offsets.assign(offsets, offsets + fill);
+        index.step = step;
+    }
+}
+
+double framesToMs(std::int64_t frames, int sampleRate) {
+    return static_cast<double>(frames) * 1000.0 / sampleRate;
+}
+
+} // namespace
+
+Result<Mp3Stream> Mp3Stream::open(const std::filesystem::path& file, double startMs, int sampleRate,
+                                  SeekIndex* index) {
+    auto handle = openHandle(file, sampleRate);
+    if (!handle.ok()) {
+        return handle.error();
+    }
+    if (index != nullptr && startMs > 0.0) {
+        useIndex(handle.value().get(), *index);
+    }
+    const off_t length = mpg123_length(handle.value().get());
+    Mp3Stream stream(handle.value().release(), sampleRate, length > 0 ? length : 0);
+    auto start = static_cast<std::int64_t>(std::llround(std::max(0.0, startMs) * sampleRate / 1000.0));
+    if (stream.lengthFrames_ > 0) {
+        start = std::min(start, stream.lengthFrames_);
+    }
+    if (!stream.seekToFrame(start)) {
+        return decodeError(file, std::string("cannot seek: ") + mpg123_strerror(stream.handle_));
+    }
+    stream.passStartedAtZero_ = stream.positionFrames_ == 0;
+    return stream;
+}
+
+Result<double> Mp3Stream::probeDurationMs(const std::filesystem::path& file) {
+    constexpr int kProbeRate = 44100;
+    auto handle = openHandle(file, kProbeRate);
+    if (!handle.ok()) {
+        return handle.error();
+    }
+    if (mpg123_scan(handle.value().get()) != MPG123_OK) {
+        return decodeError(file, std::string("cannot scan: ") + mpg123_strerror(handle.value().get()));
+    }
+    const off_t length = mpg123_length(handle.value().get());
+    if (length < 0) {
+        return decodeError(file, "cannot tell the length");
+    }
+    return framesToMs(length, kProbeRate);
+}
+
+Result<std::vector<float>> Mp3Stream::decodeAll(const std::filesystem::path& file, int sampleRate) {
+    auto stream = open(file, 0.0, sampleRate);
+    if (!stream.ok()) {
+        return stream.error();
+    }
+    std::vector<float> samples;
+    if (stream.value().lengthFrames_ > 0) {
+        samples.reserve(static_cast<std::size_t>(stream.value().lengthFrames_) * kChannels);
+    }
+    constexpr int kBlockFrames = 4096;
+    for (;;) {
+        const std::size_t used = samples.size();
+        samples.resize(used + kBlockFrames * kChannels);
+        const int got = stream.value().read(samples.data() + used, kBlockFrames, false);
+        samples.resize(used + static_cast<std::size_t>(got) * kChannels);
+        if (got < kBlockFrames) {
+            break;
+        }
+    }
+    samples.shrink_to_fit();
+    return samples;
+}
+
+Mp3Stream::Mp3Stream(mpg123_handle_struct* handle, int sampleRate, std::int64_t lengthFrames)
+    : handle_(handle), sampleRate_(sampleRate), lengthFrames_(lengthFrames), buffer_(kChunkFloats) {}
+
+Mp3Stream::Mp3Stream(Mp3Stream&& other) noexcept
+    : handle_(std::exchange(other.handle_, nullptr)), sampleRate_(other.sampleRate_),
+      lengthFrames_(other.lengthFrames_), positionFrames_(other.positionFrames_),
+      framesThisPass_(other.framesThisPass_), passStartedAtZero_(other.passStartedAtZero_),
+      ended_(other.ended_), buffer_(std::move(other.buffer_)), bufferPos_(other.bufferPos_),
+      bufferEnd_(other.bufferEnd_) {
+    other.bufferPos_ = 0;
+    other.bufferEnd_ = 0;
+}
+
+Mp3Stream& Mp3Stream::operator=(Mp3Stream&& other) noexcept {
+    if (this != &other) {
+        Mp3Stream moved(std::move(other));
+        std::swap(handle_, moved.handle_);
+        sampleRate_ = moved.sampleRate_;
+        lengthFrames_ = moved.lengthFrames_;
+        positionFrames_ = moved.positionFrames_;
+        framesThisPass_ = moved.framesThisPass_;
+        passStartedAtZero_ = moved.passStartedAtZero_;
+        ended_ = moved.ended_;
+        std::swap(buffer_, moved.buffer_);
+        bufferPos_ = moved.bufferPos_;
+        bufferEnd_ = moved.bufferEnd_;
+    }
+    return *this;
+}
+
+Mp3Stream::~Mp3Stream() {
+    if (handle_ != nullptr) {
+        HandleDeleter{}(handle_);
+    }
+}
+
+int Mp3Stream::read(float* out, int frames, bool loop) {
+    int written = 0;
+    while (written < frames && handle_ != nullptr && !ended_) {
+        if (bufferPos_ == bufferEnd_ && !refill()) {
+            if (!loop) {
+                ended_ = true;
+                break;
+            }
+            // A pass from 0 that gave nothing means the file holds no audio: stay silent rather
+            // than seek for ever.
+            if (passStartedAtZero_ && framesThisPass_ == 0) {
+                break;
+            }
+            if (!seekToFrame(0)) {
+                break;
+            }
+            passStartedAtZero_ = true;
+            continue;
+        }
+        const std::size_t wanted = static_cast<std::size_t>(frames - written) * kChannels;
+        const std::size_t count = std::min(wanted, bufferEnd_ - bufferPos_);
+        std::memcpy(out + static_cast<std::size_t>(written) * kChannels, buffer_.data() + bufferPos_,
+                    count * sizeof(float));
+        bufferPos_ += count;
+        const auto copiedFrames = static_cast<int>(count / kChannels);
+        written += copiedFrames;
+        positionFrames_ += copiedFrames;
+        framesThisPass_ += copiedFrames;
+    }
+    return written;
+}
+
+double Mp3Stream::positionMs() const {
+    return framesToMs(positionFrames_, sampleRate_);
+}
+
+double Mp3Stream::durationMs() const {
+    return framesToMs(lengthFrames_, sampleRate_);
+}
+
+bool Mp3Stream::refill() {
+    for (int attempt = 0; attempt < kMaxEmptyReads; ++attempt) {
+        std::size_t bytes = 0;
+        const int result = mpg123_read(handle_, buffer_.data(), buffer_.size() * sizeof(float), &bytes);
+        // Whole frames only; libmpg123 never splits a stereo frame, but be safe.
+        const std::size_t floats = bytes / (sizeof(float) * kChannels) * kChannels;
+        if (floats > 0) {
+            bufferPos_ = 0;
+            bufferEnd_ = floats;
+            return true;
+        }
+        if (result != MPG123_OK && result != MPG123_NEW_FORMAT) {
+            return false; // MPG123_DONE or an error: this pass is over
+        }
+    }
+    return false;
+}
+
+bool Mp3Stream::seekToFrame(std::int64_t frame) {
+    const off_t reached = mpg123_seek(handle_, static_cast<off_t>(frame), SEEK_SET);
+    bufferPos_ = 0;
+    bufferEnd_ = 0;
+    framesThisPass_ = 0;
+    if (reached < 0) {
+        return false;
+    }
+    positionFrames_ = reached;
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,97 @@
+// Mp3Stream: decodes one MP3 file piece by piece into interleaved stereo float samples.
+//
+// A stream is opened at a start position and then read on demand: each read() decodes only as much
+// of the file as it hands out (libmpg123 works one MPEG frame, ~1152 samples, at a time). Output is
+// always stereo at the rate asked for: mono files are doubled, files at another rate go through
+// libmpg123's own resampler. Encoder delay and padding are removed (gapless), so a loop restarts
+// without a gap.
+//
+// Ownership: a stream owns its decoder handle and file; it is move-only. One thread at a time may use
+// a stream (the mixer opens it on the game thread and reads it on the audio thread after that).
+//
+// Errors: a file that cannot be opened or whose first frame cannot be decoded gives a LoadError naming
+// the file. Damage later in a file ends the pass early; it never crashes.
+#pragma once
+
+#include "engine/LoadError.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+struct mpg123_handle_struct;
+
+namespace engine {
+
+class Mp3Stream {
+public:
+    /// Samples per frame in everything a stream hands out: left, right.
+    static constexpr int kChannels = 2;
+
+    /// Where the MPEG frames of one file start, so that a later open can seek without reading up to
+    /// the start position. Empty until filled by open().
+    struct SeekIndex {
+        std::vector<std::int64_t> offsets; // byte offset of every `step`-th frame
+        std::int64_t step = 0;
+        bool empty() const { return offsets.empty(); }
+    };
+
+    /// Opens `file` positioned at `startMs` (clamped to 0 .. the file's length), decoding to
+    /// `sampleRate`. Decodes nothing beyond the first frame. Fails with a LoadError naming the file.
+    /// Seeking reads the frame headers up to the start (about 2 ms per 30 s on our machines) unless
+    /// `index` is given: a filled index makes the seek immediate; an empty one is filled (by reading
+    /// all the headers once) when a seek is needed, for the next open of the same file.
+    static Result<Mp3Stream> open(const std::filesystem::path& file, double startMs, int sampleRate,
+                                  SeekIndex* index = nullptr);
+
+    /// The exact length of `file` in milliseconds, found by walking the frame headers without decoding.
+    static Result<double> probeDurationMs(const std::filesystem::path& file);
+
+    /// Decodes the whole of `file` into interleaved stereo at `sampleRate` (for short effects).
+    static Result<std::vector<float>> decodeAll(const std::filesystem::path& file, int sampleRate);
+
+    Mp3Stream(Mp3Stream&& other) noexcept;
+    Mp3Stream& operator=(Mp3Stream&& other) noexcept;
+    Mp3Stream(const Mp3Stream&) = delete;
+    Mp3Stream& operator=(const Mp3Stream&) = delete;
+    ~Mp3Stream();
+
+    /// Writes up to `frames` frames into `out` (2 floats per frame) and returns how many it wrote.
+    /// With `loop`, the end of the file seeks back to 0 and reading goes on, so it fills the whole
+    /// request unless the file holds no audio at all. Without it, fewer than `frames` means the end was
+    /// reached, and ended() is true from then on.
+    int read(float* out, int frames, bool loop);
+
+    /// The position of the next frame read() hands out, in ms from the start of the file (back to 0
+    /// once a loop restarts).
+    double positionMs() const;
+
+    /// The file's length in ms as its header tells it (exact for files with an encoder info frame,
+    /// estimated otherwise); 0 if unknown.
+    double durationMs() const;
+
+    /// True once a non-looping read() has reached the end of the file.
+    bool ended() const { return ended_; }
+
+    int sampleRate() const { return sampleRate_; }
+
+private:
+    Mp3Stream(mpg123_handle_struct* handle, int sampleRate, std::int64_t lengthFrames);
+
+    /// Decodes the next chunk into buffer_. False at the end of the file or on a decode error.
+    bool refill();
+    bool seekToFrame(std::int64_t frame);
+
+    mpg123_handle_struct* handle_ = nullptr;
+    int sampleRate_ = 0;
+    std::int64_t lengthFrames_ = 0;   // from the header; 0 if unknown
+    std::int64_t positionFrames_ = 0; // next frame handed out, within the current pass
+    std::int64_t framesThisPass_ = 0; // frames handed out since the pass began
+    bool passStartedAtZero_ = false;
+    bool ended_ = false;
+    std::vector<float> buffer_; // decoded, not yet handed out: [bufferPos_, bufferEnd_)
+    std::size_t bufferPos_ = 0;
+    std::size_t bufferEnd_ = 0;
+};
+
+} // namespace engine

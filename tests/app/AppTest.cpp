@@ -1,0 +1,132 @@
+// The executable: its command line, and bad assets and saves that must give clear errors, never a crash.
+#include "app/Options.h"
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct AppRun {
+    int exitCode = -1;
+    std::string output; ///< standard output and error together
+};
+
+AppRun runApp(const std::string& args) {
+    const std::string cmd = std::string(TRENDLE_APP_PATH) + " " + args + " 2>&1";
+    AppRun r;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) {
+        return r;
+    }
+    std::array<char, 4096> buf{};
+    while (size_t n = fread(buf.data(), 1, buf.size(), p)) {
+        r.output.append(buf.data(), n);
+    }
+    const int status = pclose(p);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return r;
+}
+
+/// A copy of the real assets in a temporary folder, to break on purpose.
+class BrokenAssets : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("trendle-app-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "save");
+        fs::copy(TRENDLE_ASSETS_DIR, dir_ / "assets", fs::copy_options::recursive);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    void write(const fs::path& rel, const std::string& text) {
+        std::ofstream(dir_ / rel, std::ios::trunc) << text;
+    }
+    AppRun run(const std::string& extra = "--frames 360") {
+        return runApp("--headless " + extra + " --assets " + (dir_ / "assets").string() + " --save-dir " +
+                      (dir_ / "save").string());
+    }
+    fs::path dir_;
+};
+
+TEST(AppOptions, BadCommandLinesAreRejectedWithTheReason) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--frames"}, "--frames needs a value"},
+        {{"--frames", "ten"}, "--frames expects a whole number"},
+        {{"--frames", "-3"}, "--frames expects a whole number"},
+        {{"--headless"}, "--headless needs --frames N"},
+        {{"--width", "4"}, "--width must be from 16 to 16384"},
+        {{"--screenshot", "12"}, "--screenshot expects TICK:FILE"},
+        {{"--bogus"}, "unknown option \"--bogus\""},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(app::parseOptions(c.args, error).has_value());
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+    std::string error;
+    auto ok = app::parseOptions(
+        {"--headless", "--frames", "5", "--screenshot", "3:/tmp/a.bmp", "--seed", "7"}, error);
+    ASSERT_TRUE(ok.has_value()) << error;
+    EXPECT_EQ(ok->frames, 5u);
+    EXPECT_EQ(ok->seed, 7u);
+    ASSERT_EQ(ok->screenshots.size(), 1u);
+    EXPECT_EQ(ok->screenshots[0].first, 3u);
+}
+
+TEST(App, AHeadlessRunFromLaunchPrintsTheStateAsJson) {
+    const AppRun r = runApp("--headless --frames 330 --save-dir " + fs::temp_directory_path().string() +
+                            " --assets " TRENDLE_ASSETS_DIR);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("\"cachedBitmaps\": 319"), std::string::npos) << r.output.substr(0, 2000);
+    EXPECT_NE(r.output.find("\"frameRate\": 60"), std::string::npos);
+}
+
+TEST_F(BrokenAssets, BadTimelinesArtSoundsAndSavesGiveClearErrorsOrTheFallback) {
+    struct Case {
+        const char* file;
+        const char* content;
+        int exitCode;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"assets/timelines/GameRoot.json", "{\"symbol\": \"GameRoot\", \"frames\": 30,,", 1,
+         "GameRoot.json:1:37: malformed JSON"},
+        {"assets/timelines/precache_1.json", "{\"symbol\": \"precache_1\", \"frames\": \"many\"}", 1,
+         "precache_1.json: /frames: expected an integer"},
+        {"assets/timelines/loadgraphic_1118.json",
+         "{\"symbol\": \"loadgraphic_1118\", \"frames\": 51, "
+         "\"layers\": [{\"symbol\": \"nosuchclip\"}]}",
+         1, "loadgraphic_1118.json: /layers/0/symbol: no timeline for symbol \"nosuchclip\""},
+        {"assets/art/tutTitle.svg", "<svg", 0, "tutTitle.svg"},
+        {"assets/art/bg4.svg", "", 0, "bg4.svg"},
+        {"assets/sounds/song_glorvane2.mp3", "not an mp3 at all", 0, "song_glorvane2.mp3"},
+        {"save/totalScore.json", "{\"newgame\": [1,", 0, "totalScore.json"},
+        {"save/totalScore.json", "{\"newgame\": \"yes\"}", 0, "totalScore.json"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        TearDown();
+        SetUp();
+        write(c.file, c.content);
+        const AppRun r = run();
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.output.substr(0, 3000);
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output.substr(0, 3000);
+        if (c.exitCode == 0) {
+            EXPECT_NE(r.output.find("\"tick\": 360"), std::string::npos) << "the game went on";
+        }
+    }
+    // The bad save was set aside, not lost.
+    EXPECT_TRUE(fs::exists(dir_ / "save" / "totalScore.json.bad"));
+}
+
+} // namespace

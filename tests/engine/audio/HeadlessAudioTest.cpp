@@ -1,0 +1,81 @@
+#include "engine/headless/HeadlessAudio.h"
+
+#include "AudioTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using audiotest::fixtures;
+using engine::SoundKind;
+using engine::headless::HeadlessAudio;
+using Command = HeadlessAudio::Command;
+
+TEST(HeadlessAudio, RecordsEachCommandWithItsFrameAndEffectiveValues) {
+    HeadlessAudio audio(fixtures());
+    const auto title = audio.play(audiotest::kToneOneSecond, 0.0, true, SoundKind::Stream);
+    audio.advance(1000.0 / 30.0);
+    audio.advance(1000.0 / 30.0);
+    audio.setVolume(title, 0.5, -0.25);
+    audio.advance(1000.0 / 30.0);
+    audio.setGlobalVolume(0.0);
+    const auto copy = audio.play(audiotest::kToneHalfSecond, audio.position(title), false, SoundKind::Effect);
+    audio.stop(title);
+    audio.advance(1000.0 / 30.0);
+    audio.setVolume(copy, 3.0, -2.0);
+    audio.stop(0);
+    audio.setVolume(0, 1.0, 0.0);
+
+    ASSERT_EQ(audio.records.size(), 6u);
+    const auto& r = audio.records;
+    EXPECT_EQ(r[0].command, Command::Play);
+    EXPECT_EQ(r[0].frame, 0);
+    EXPECT_EQ(r[0].channel, title);
+    EXPECT_EQ(r[0].file, audiotest::kToneOneSecond);
+    EXPECT_TRUE(r[0].loop);
+    EXPECT_EQ(r[0].kind, SoundKind::Stream);
+
+    EXPECT_EQ(r[1].command, Command::SetVolume);
+    EXPECT_EQ(r[1].frame, 2);
+    EXPECT_EQ(r[1].volume, 0.5);
+    EXPECT_EQ(r[1].pan, -0.25);
+
+    EXPECT_EQ(r[2].command, Command::SetGlobalVolume);
+    EXPECT_EQ(r[2].frame, 3);
+    EXPECT_EQ(r[2].volume, 0.0);
+
+    EXPECT_EQ(r[3].command, Command::Play);
+    EXPECT_EQ(r[3].channel, copy);
+    EXPECT_NEAR(r[3].startMs, 100.0, 1e-9);
+    EXPECT_FALSE(r[3].loop);
+    EXPECT_EQ(r[3].kind, SoundKind::Effect);
+
+    EXPECT_EQ(r[4].command, Command::Stop);
+    EXPECT_EQ(r[4].channel, title);
+    EXPECT_EQ(r[4].frame, 3);
+
+    EXPECT_EQ(r[5].command, Command::SetVolume);
+    EXPECT_EQ(r[5].frame, 4);
+    EXPECT_EQ(r[5].volume, 1.0);
+    EXPECT_EQ(r[5].pan, -1.0);
+    EXPECT_EQ(audio.volume(copy), 1.0);
+    EXPECT_EQ(audio.pan(copy), -1.0);
+    EXPECT_EQ(audio.frame(), 4);
+}
+
+TEST(HeadlessAudio, ReadsEachFilesRealDurationAndZeroForAFileItCannotRead) {
+    HeadlessAudio audio(fixtures());
+    EXPECT_NEAR(audio.durationMs(audiotest::kToneOneSecond), 1000.0, 0.05);
+    EXPECT_NEAR(audio.durationMs(audiotest::kToneHalfSecond), 500.0, 0.05);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(audio.durationMs(audiotest::kMissing), 0.0);
+    audio.play(audiotest::kMissing, 0.0, false, SoundKind::Stream);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    const auto first = errors.find(audiotest::kMissing);
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(errors.find(audiotest::kMissing, first + 1), std::string::npos) << errors;
+}
+
+} // namespace

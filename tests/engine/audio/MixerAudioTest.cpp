@@ -1,0 +1,76 @@
+#include "engine/MixerAudio.h"
+
+#include "AudioTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using audiotest::fixtures;
+using engine::MixerAudio;
+using engine::SoundKind;
+
+std::vector<float> mixMs(MixerAudio& audio, double ms) {
+    std::vector<float> out(static_cast<std::size_t>(audiotest::framesOf(ms)) * 2);
+    audio.mixer().mix(out.data(), audiotest::framesOf(ms));
+    return out;
+}
+
+TEST(MixerAudio, PlaysFilesFromItsSoundsFolderAsStreamsOrEffects) {
+    MixerAudio audio(fixtures());
+    const auto song = audio.play(audiotest::kToneOneSecond, 0.0, true, SoundKind::Stream);
+    const auto step = audio.play(audiotest::kToneHalfSecond, 0.0, false, SoundKind::Effect);
+    audio.setVolume(song, 1.0, -1.0);
+    audio.setVolume(step, 1.0, 1.0);
+    const auto out = mixMs(audio, 100.0);
+    EXPECT_NEAR(audiotest::peak(out, 0), 0.9f, 0.05f);
+    EXPECT_NEAR(audiotest::peak(out, 1), 0.9f, 0.05f);
+    EXPECT_NEAR(audio.position(song), 100.0, 0.05);
+    EXPECT_NEAR(audio.position(step), 100.0, 0.05);
+}
+
+TEST(MixerAudio, AnEffectPlayedTwiceSoundsTheSameEachTime) {
+    MixerAudio audio(fixtures());
+    const auto first = audio.play(audiotest::kToneHalfSecond, 0.0, false, SoundKind::Effect);
+    const auto once = mixMs(audio, 200.0);
+    audio.stop(first);
+    audio.play(audiotest::kToneHalfSecond, 0.0, false, SoundKind::Effect);
+    const auto again = mixMs(audio, 200.0);
+    EXPECT_EQ(once, again);
+    EXPECT_GT(audiotest::peak(again, 0), 0.5f);
+}
+
+TEST(MixerAudio, MutedChannelsAndGlobalMuteGiveSilenceButPositionsGoOn) {
+    MixerAudio audio(fixtures());
+    const auto quiet = audio.play(audiotest::kToneOneSecond, 0.0, true, SoundKind::Stream);
+    audio.setVolume(quiet, 0.0, 0.0);
+    const auto loud = audio.play(audiotest::kToneOneSecond, 0.0, true, SoundKind::Stream);
+    audio.setGlobalVolume(0.0);
+    const auto out = mixMs(audio, 250.0);
+    EXPECT_EQ(audiotest::peak(out, 0), 0.0f);
+    EXPECT_EQ(audiotest::peak(out, 1), 0.0f);
+    EXPECT_NEAR(audio.position(quiet), 250.0, 0.05);
+    EXPECT_NEAR(audio.position(loud), 250.0, 0.05);
+    audio.setGlobalVolume(1.0);
+    mixMs(audio, 30.0); // the unmute ramps in over one buffer
+    EXPECT_GT(audiotest::peak(mixMs(audio, 30.0), 0), 0.5f);
+}
+
+TEST(MixerAudio, AFailingFileIsSilentAndReportedOnceByName) {
+    for (const SoundKind kind : {SoundKind::Stream, SoundKind::Effect}) {
+        MixerAudio audio(fixtures());
+        testing::internal::CaptureStderr();
+        audio.play(audiotest::kNotAudio, 0.0, true, kind);
+        audio.play(audiotest::kNotAudio, 0.0, false, kind);
+        const auto out = mixMs(audio, 100.0);
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(audiotest::peak(out, 0), 0.0f);
+        const auto first = errors.find(audiotest::kNotAudio);
+        ASSERT_NE(first, std::string::npos) << errors;
+        EXPECT_EQ(errors.find(audiotest::kNotAudio, first + 1), std::string::npos) << errors;
+    }
+}
+
+} // namespace

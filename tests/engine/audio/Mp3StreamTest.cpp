@@ -1,0 +1,145 @@
+#include "engine/Mp3Stream.h"
+
+#include "AudioTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using audiotest::fixtures;
+using audiotest::framesOf;
+using engine::Mp3Stream;
+
+TEST(Mp3Stream, StreamsAToneInPiecesUntilItEnds) {
+    auto stream = Mp3Stream::open(fixtures() / audiotest::kToneOneSecond, 0.0, audiotest::kRate);
+    ASSERT_TRUE(stream.ok()) << stream.error().describe();
+    std::vector<float> piece(1024 * 2);
+    int total = 0;
+    int got = 0;
+    while ((got = stream.value().read(piece.data(), 1024, false)) == 1024) {
+        total += got;
+        EXPECT_FALSE(stream.value().ended());
+    }
+    total += got;
+    EXPECT_TRUE(stream.value().ended());
+    EXPECT_EQ(total, framesOf(1000.0));
+    EXPECT_NEAR(stream.value().positionMs(), 1000.0, 0.05);
+    EXPECT_EQ(stream.value().read(piece.data(), 1024, false), 0);
+}
+
+struct ToneCase {
+    const char* file;
+    double lengthMs;
+};
+
+void PrintTo(const ToneCase& row, std::ostream* out) {
+    *out << row.file;
+}
+
+class Mp3ToneTest : public testing::TestWithParam<ToneCase> {};
+
+// Both files come out as 44100 Hz stereo whatever their own format, at their true (gapless) length.
+TEST_P(Mp3ToneTest, DecodesToTheTrueLengthAndPitchAtTheMixerRate) {
+    const auto path = fixtures() / GetParam().file;
+    auto samples = Mp3Stream::decodeAll(path, audiotest::kRate);
+    ASSERT_TRUE(samples.ok()) << samples.error().describe();
+    EXPECT_EQ(samples.value().size() / 2, static_cast<std::size_t>(framesOf(GetParam().lengthMs)));
+    EXPECT_NEAR(audiotest::crossingsPerSecond(samples.value()), 880.0, 10.0);
+    EXPECT_NEAR(audiotest::peak(samples.value(), 0), 0.9f, 0.05f);
+    EXPECT_NEAR(audiotest::peak(samples.value(), 1), 0.9f, 0.05f);
+
+    auto probed = Mp3Stream::probeDurationMs(path);
+    ASSERT_TRUE(probed.ok());
+    EXPECT_NEAR(probed.value(), GetParam().lengthMs, 0.05);
+    auto stream = Mp3Stream::open(path, 0.0, audiotest::kRate);
+    ASSERT_TRUE(stream.ok());
+    EXPECT_NEAR(stream.value().durationMs(), GetParam().lengthMs, 0.05);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, Mp3ToneTest,
+                         testing::Values(ToneCase{audiotest::kToneOneSecond, 1000.0},
+                                         ToneCase{audiotest::kToneHalfSecond, 500.0}));
+
+struct StartCase {
+    double startMs;
+    double expectedStartMs;
+};
+
+void PrintTo(const StartCase& row, std::ostream* out) {
+    *out << "start " << row.startMs << " ms";
+}
+
+class Mp3StartTest : public testing::TestWithParam<StartCase> {};
+
+// Each start is opened three ways: reading up to it, filling a seek index on the way, and seeking
+// through that filled index. All three must land on the same sample.
+TEST_P(Mp3StartTest, OpensAtTheStartPositionClampedToTheFile) {
+    const auto path = fixtures() / audiotest::kToneOneSecond;
+    auto whole = Mp3Stream::decodeAll(path, audiotest::kRate);
+    ASSERT_TRUE(whole.ok());
+    Mp3Stream::SeekIndex index;
+    for (const char* way : {"plain", "filling the index", "through the index"}) {
+        SCOPED_TRACE(way);
+        const bool indexed = std::string(way) != "plain";
+        auto stream = Mp3Stream::open(path, GetParam().startMs, audiotest::kRate, indexed ? &index : nullptr);
+        ASSERT_TRUE(stream.ok());
+        EXPECT_NEAR(stream.value().positionMs(), GetParam().expectedStartMs, 0.05);
+
+        std::vector<float> rest(static_cast<std::size_t>(framesOf(1100.0)) * 2);
+        const int got = stream.value().read(rest.data(), framesOf(1100.0), false);
+        const int skipped = framesOf(GetParam().expectedStartMs);
+        ASSERT_EQ(got, framesOf(1000.0) - skipped);
+        // The seek is sample-exact: what follows is what a decode from 0 has at that point.
+        for (int i = 0; i < std::min(got, 64) * 2; ++i) {
+            ASSERT_NEAR(rest[static_cast<std::size_t>(i)],
+                        whole.value()[static_cast<std::size_t>(skipped * 2 + i)], 1e-3f)
+                << "sample " << i;
+        }
+    }
+    EXPECT_EQ(index.empty(), GetParam().startMs <= 0.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, Mp3StartTest,
+                         testing::Values(StartCase{0.0, 0.0}, StartCase{250.0, 250.0},
+                                         StartCase{999.0, 999.0}, StartCase{-40.0, 0.0},
+                                         StartCase{5000.0, 1000.0}));
+
+TEST(Mp3Stream, LoopingGoesOnFromTheStartWithoutEndingOrAGap) {
+    const auto path = fixtures() / audiotest::kToneHalfSecond;
+    auto whole = Mp3Stream::decodeAll(path, audiotest::kRate);
+    auto stream = Mp3Stream::open(path, 0.0, audiotest::kRate);
+    ASSERT_TRUE(whole.ok());
+    ASSERT_TRUE(stream.ok());
+    const int frames = framesOf(1200.0);
+    std::vector<float> out(static_cast<std::size_t>(frames) * 2);
+    EXPECT_EQ(stream.value().read(out.data(), frames, true), frames);
+    EXPECT_FALSE(stream.value().ended());
+    EXPECT_NEAR(stream.value().positionMs(), 200.0, 0.05);
+    // The second and third passes repeat the first sample for sample.
+    const std::size_t pass = whole.value().size();
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        ASSERT_NEAR(out[i], whole.value()[i % pass], 1e-3f) << "sample " << i;
+    }
+}
+
+class Mp3BrokenTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(Mp3BrokenTest, AFileThatCannotBeDecodedGivesAnErrorNamingIt) {
+    const auto path = fixtures() / GetParam();
+    const auto opened = Mp3Stream::open(path, 0.0, audiotest::kRate);
+    const auto decoded = Mp3Stream::decodeAll(path, audiotest::kRate);
+    const auto probed = Mp3Stream::probeDurationMs(path);
+    ASSERT_FALSE(opened.ok());
+    ASSERT_FALSE(decoded.ok());
+    ASSERT_FALSE(probed.ok());
+    EXPECT_EQ(opened.error().file, path.string());
+    EXPECT_NE(opened.error().describe().find(GetParam()), std::string::npos);
+    EXPECT_FALSE(opened.error().message.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, Mp3BrokenTest, testing::Values(audiotest::kMissing, audiotest::kNotAudio));
+
+} // namespace
