@@ -1,29 +1,23 @@
 #include "shell/GameClasses.h"
 
-#include "body/Camera.h"
-#include "body/PhysicsBody.h"
-#include "player/AnimationClip.h"
-#include "player/PlayerHead.h"
-#include "player/PlayerMouth.h"
-#include "shell/GameRoot.h"
-#include "shell/PreCacheLoader.h"
-#include "shell/TapToStart.h"
-#include "shell/TitleSong.h"
-#include "world/World.h"
+#include "body/BodyClasses.h"
+#include "characters/CharacterClasses.h"
+#include "death/DeathClasses.h"
+#include "feed/FeedClasses.h"
+#include "player/PlayerClasses.h"
+#include "shell/ShellClasses.h"
+#include "world/WorldClasses.h"
 
 namespace game {
 
 void registerGameClasses(engine::ClipRegistry& registry) {
-    registry.add<GameRoot>("GameRoot");
-    registry.add<PreCacheLoader>(PreCacheLoader::kSymbol);
-    registry.add<TapToStart>(TapToStart::kSymbol);
-    registry.add<TitleSong>(TitleSong::kSymbol);
-    registry.add<Camera>(Camera::kSymbol);
-    registry.add<World>(World::kSymbol);
-    registry.add<PhysicsBody>(PhysicsBody::kSymbol);
-    registry.add<AnimationClip>(AnimationClip::kSymbol);
-    registry.add<PlayerHead>(PlayerHead::kSymbol);
-    registry.add<PlayerMouth>(PlayerMouth::kSymbol);
+    registerShellClasses(registry);
+    registerBodyClasses(registry);
+    registerPlayerClasses(registry);
+    registerDeathClasses(registry);
+    registerWorldClasses(registry);
+    registerCharacterClasses(registry);
+    registerFeedClasses(registry);
 }
 
 } // namespace game
