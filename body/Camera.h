@@ -1,5 +1,6 @@
-// Camera (`scalenest_7`): GameRoot's child `cam`; its child `main` is the world. The camera moves
-// and scales the world so that the body stays in view.
+// Camera (`scalenest_7`): GameRoot's child `cam`; its child `main` is the world. Each frame its step
+// eases its own scale, its own position and the world's position inside it, so that the body stays in
+// view; other clips frame shots by writing the target fields below.
 #pragma once
 
 #include "engine/Clip.h"
@@ -9,6 +10,26 @@ namespace game {
 class Camera : public engine::Clip {
 public:
     static constexpr const char* kSymbol = "scalenest_7";
+
+    // Framing targets and their modifiers (values of the camera's frame 1).
+    double SETSCALE = 100;       ///< zoom target in percent
+    double SETSCALEADJUST = 1.2; ///< factor on the zoom target (the panels change it)
+    int slowscale = 0;           ///< added to the zoom's easing divisor
+    double SETVADJUST = 460;     ///< target of the camera's own y
+    double slowmo = 1;           ///< slows the easing of the camera's own y
+    double speed = 14;           ///< the follow divisor
+    double startpush = 0;
+    double pushdistance = 105;
+    double pushdistanceright = 185;
+    int endpush = 0;
+    double push = 0;
+    int VLOOK = 130;
+    int Yoverride = 0;
+    int lockjump = 0;
+    // The scroll record read by the perspective scenery.
+    int divvy = 15;
+    double oldx = 0;
+    double newx = 0;
 };
 
 } // namespace game
