@@ -1,0 +1,281 @@
+#include "engine/sdl/SdlApp.h"
+
+#include "engine/Stage.h"
+
+#include <SDL.h>
+#include <cmath>
+#include <ostream>
+
+namespace engine::sdl {
+
+namespace {
+
+constexpr int kMouseFinger = 0;
+constexpr int kFirstTouchFinger = 1000;
+
+int touchFinger(SDL_FingerID id) {
+    // Finger ids are small on every device we know; keep them apart from the mouse and non-negative.
+    return kFirstTouchFinger + static_cast<int>(static_cast<std::uint64_t>(id) % 1000000u);
+}
+
+double milliseconds(std::uint64_t counts, std::uint64_t frequency) {
+    return 1000.0 * static_cast<double>(counts) / static_cast<double>(frequency);
+}
+
+} // namespace
+
+std::unique_ptr<SdlApp> SdlApp::create(const WindowOptions& options, std::filesystem::path soundsFolder,
+                                       std::ostream& log) {
+    std::unique_ptr<SdlApp> app(new SdlApp(log));
+    // The accelerated OpenGL renderer unless the environment names another (SDL_RENDER_DRIVER).
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "opengl", SDL_HINT_DEFAULT);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0"); // a finger is a finger, not also the mouse
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1"); // the game handles the back key itself
+
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        log << "SDL could not start its video: " << SDL_GetError() << "\n";
+        return nullptr;
+    }
+    app->sdlStarted_ = true;
+
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    app->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    options.width, options.height, flags);
+    if (!app->window_) {
+        log << "cannot open a " << options.width << "x" << options.height << " window: " << SDL_GetError()
+            << "\n";
+        return nullptr;
+    }
+    Uint32 rendererFlags = SDL_RENDERER_ACCELERATED;
+    if (options.vsync) {
+        rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
+    }
+    app->sdlRenderer_ = SDL_CreateRenderer(app->window_, -1, rendererFlags);
+    if (!app->sdlRenderer_) {
+        log << "cannot create an accelerated renderer: " << SDL_GetError() << "\n";
+        return nullptr;
+    }
+    app->renderer_ = std::make_unique<SdlRenderer>(app->sdlRenderer_, log);
+    if (app->renderer_->driverName() == "software") {
+        log << "warning: drawing with SDL's software renderer; rotated, smoothed bitmaps will be slow\n";
+    }
+    app->platform_ = std::make_unique<SdlPlatform>(app->window_);
+    app->audio_ = std::make_unique<SdlAudio>(std::move(soundsFolder));
+    return app;
+}
+
+SdlApp::~SdlApp() {
+    renderer_.reset(); // textures go before their renderer
+    if (sdlRenderer_) {
+        SDL_DestroyRenderer(sdlRenderer_);
+    }
+    platform_.reset();
+    if (window_) {
+        SDL_DestroyWindow(window_);
+    }
+    audio_.reset();
+    if (sdlStarted_) {
+        SDL_Quit();
+    }
+}
+
+Point SdlApp::toStage(const Stage& stage, double windowX, double windowY) const {
+    // The mouse comes in window coordinates, the fit is in drawable pixels (they differ on high-DPI).
+    int windowW = 0, windowH = 0, pixelW = 0, pixelH = 0;
+    SDL_GetWindowSize(window_, &windowW, &windowH);
+    SDL_GetRendererOutputSize(sdlRenderer_, &pixelW, &pixelH);
+    const double sx = windowW > 0 ? double(pixelW) / windowW : 1.0;
+    const double sy = windowH > 0 ? double(pixelH) / windowH : 1.0;
+    return renderer_->fitFor(stage).toStage({windowX * sx, windowY * sy});
+}
+
+void SdlApp::setActive(Stage& stage, bool active) {
+    if (active == active_) {
+        return;
+    }
+    active_ = active;
+    stage.dispatchAppEvent(active ? AppEvent::Activate : AppEvent::Deactivate);
+}
+
+void SdlApp::handle(const SDL_Event& event, Stage& stage, bool& quit) {
+    switch (event.type) {
+    case SDL_QUIT:
+        quit = true;
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
+            mouseDown_ = true;
+            stage.touchBegin(kMouseFinger, toStage(stage, event.button.x, event.button.y));
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        if (mouseDown_ && event.motion.which != SDL_TOUCH_MOUSEID) {
+            stage.touchMove(kMouseFinger, toStage(stage, event.motion.x, event.motion.y));
+        }
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT && mouseDown_ && event.button.which != SDL_TOUCH_MOUSEID) {
+            mouseDown_ = false;
+            stage.touchEnd(kMouseFinger, toStage(stage, event.button.x, event.button.y));
+        }
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        // Finger positions are fractions of the window.
+        int pixelW = 0, pixelH = 0;
+        SDL_GetRendererOutputSize(sdlRenderer_, &pixelW, &pixelH);
+        const Point at =
+            renderer_->fitFor(stage).toStage({event.tfinger.x * pixelW, event.tfinger.y * pixelH});
+        const int finger = touchFinger(event.tfinger.fingerId);
+        if (event.type == SDL_FINGERDOWN) {
+            stage.touchBegin(finger, at);
+        } else if (event.type == SDL_FINGERMOTION) {
+            stage.touchMove(finger, at);
+        } else {
+            stage.touchEnd(finger, at);
+        }
+        break;
+    }
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            setActive(stage, false);
+        } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+            setActive(stage, true);
+        }
+        break;
+    case SDL_APP_WILLENTERBACKGROUND:
+        setActive(stage, false);
+        break;
+    case SDL_APP_DIDENTERFOREGROUND:
+        setActive(stage, true);
+        break;
+    case SDL_KEYDOWN:
+        if (!event.key.repeat) {
+            const SDL_Scancode code = event.key.keysym.scancode;
+            const bool back = code == SDL_SCANCODE_AC_BACK || code == SDL_SCANCODE_ESCAPE;
+            stage.dispatchAppEvent(AppEvent::Key, back ? KeyCode::Back : KeyCode::Other);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+bool SdlApp::saveScreenshot(const std::filesystem::path& path) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        log_ << "screenshot " << path.string() << ": " << SDL_GetError() << "\n";
+        return false;
+    }
+    bool ok = SDL_RenderReadPixels(sdlRenderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                                   surface->pitch) == 0 &&
+              SDL_SaveBMP(surface, path.string().c_str()) == 0;
+    if (!ok) {
+        log_ << "screenshot " << path.string() << ": " << SDL_GetError() << "\n";
+    }
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+int SdlApp::run(Stage& stage, const RunOptions& opts) {
+    const std::uint64_t frequency = SDL_GetPerformanceFrequency();
+    auto pending = opts.screenshots;
+    int exitCode = 0;
+
+    // The one place where wall-clock time becomes ticks. `due` counts performance-counter units times
+    // the frame rate, so one tick is exactly `frequency` of it and no fraction is ever rounded away.
+    std::uint64_t last = SDL_GetPerformanceCounter();
+    std::uint64_t due = 0;
+    int rate = stage.frameRate();
+    std::uint64_t ticksRun = 0, passes = 0, dropped = 0;
+    std::uint64_t drawCounts = 0, presentCounts = 0, tickCounts = 0;
+
+    bool quit = false;
+    while (!quit) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            handle(event, stage, quit);
+        }
+        if (quit) {
+            break;
+        }
+
+        const std::uint64_t now = SDL_GetPerformanceCounter();
+        if (stage.frameRate() != rate) {
+            due = due / std::uint64_t(rate) * std::uint64_t(stage.frameRate());
+            rate = stage.frameRate();
+        }
+        due += (now - last) * std::uint64_t(rate);
+        last = now;
+        int ticksThisPass = 0;
+        const std::uint64_t tickStart = SDL_GetPerformanceCounter();
+        while (due >= frequency && ticksThisPass < kMaxTicksPerPass &&
+               (opts.maxFrames == 0 || ticksRun < opts.maxFrames)) {
+            stage.tick();
+            stage.audio().advance(1000.0 / rate);
+            due -= frequency;
+            ++ticksThisPass;
+            ++ticksRun;
+        }
+        if (due >= frequency) {
+            dropped += due / frequency;
+            due %= frequency;
+        }
+
+        const std::uint64_t drawStart = SDL_GetPerformanceCounter();
+        tickCounts += drawStart - tickStart;
+        renderer_->draw(stage);
+        for (auto it = pending.begin(); it != pending.end();) {
+            if (stage.tickCount() >= it->first) {
+                if (!saveScreenshot(it->second)) {
+                    exitCode = 1;
+                }
+                it = pending.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        const std::uint64_t presentStart = SDL_GetPerformanceCounter();
+        SDL_RenderPresent(sdlRenderer_);
+        const std::uint64_t presentEnd = SDL_GetPerformanceCounter();
+        drawCounts += presentStart - drawStart;
+        presentCounts += presentEnd - presentStart;
+        ++passes;
+
+        if (opts.maxFrames != 0 && ticksRun >= opts.maxFrames) {
+            break;
+        }
+        // Sleep until the next tick is due when the present did not wait for a vertical blank.
+        const std::uint64_t waiting = due + (presentEnd - last) * std::uint64_t(rate);
+        if (waiting < frequency) {
+            const double ms = milliseconds((frequency - waiting) / std::uint64_t(rate), frequency);
+            // Rounded up: waking a little late costs nothing, waking early draws a frame twice.
+            SDL_Delay(static_cast<Uint32>(std::ceil(ms)));
+        }
+    }
+
+    for (const auto& [tick, path] : pending) {
+        log_ << "screenshot " << path.string() << ": the run ended before tick " << tick << "\n";
+        exitCode = 1;
+    }
+    if (opts.verbose && passes > 0) {
+        const double n = static_cast<double>(passes);
+        log_ << "renderer " << renderer_->driverName() << ": " << ticksRun << " ticks in " << passes
+             << " draws, " << dropped << " frames dropped; per draw: ticks "
+             << milliseconds(tickCounts, frequency) / n << " ms, draw "
+             << milliseconds(drawCounts, frequency) / n << " ms, present "
+             << milliseconds(presentCounts, frequency) / n << " ms; last draw "
+             << renderer_->lastStats().quads << " quads (" << renderer_->lastStats().culled << " culled)\n";
+    }
+    return exitCode;
+}
+
+} // namespace engine::sdl

@@ -1,0 +1,105 @@
+// SdlApp: the SDL2 backend as a whole: SDL start-up, the window, the renderer, the platform services,
+// the audio device, and the run loop that drives a Stage.
+//
+// Ownership: create() makes everything; the SdlApp owns it and tears it down in reverse (textures,
+// renderer, window, audio, SDL). One SdlApp per process. The Stage given to run() is the caller's; it
+// is built with this app's platform() and audio() as its services and must have started.
+//
+// THE LOOP (run()), once per pass until the window closes or opts.maxFrames ticks have run:
+//   1. Events. The left mouse button is finger 0 (down: touchBegin, motion while down: touchMove, up:
+//      touchEnd); touch-screen fingers are fingers 1000 and up. Every point is mapped from window
+//      pixels to stage units through the inverse of the fit (engine/FitTransform.h). Losing focus or
+//      going to the background dispatches AppEvent::Deactivate, regaining it Activate (each only on a
+//      change, so a device sending both kinds does not double them). Escape and the Android back key
+//      dispatch AppEvent::Key with KeyCode::Back, other keys KeyCode::Other (key repeats are ignored).
+//      A resize needs nothing: the fit is recomputed every pass. Closing the window ends the loop.
+//   2. Ticks. Wall-clock time (SDL_GetPerformanceCounter) goes into one integer accumulator; as many
+//      stage.tick() run as whole frames of 1 / stage.frameRate() have passed, at most kMaxTicksPerPass;
+//      whole frames beyond that are dropped, so a stall never spirals. Each tick is followed by
+//      audio.advance(1000.0 / rate).
+//   3. Draw once, take the screenshots that are due, present (with vsync when asked for), then sleep
+//      until the next tick is due when the present came back early.
+//
+// Screenshots are BMP files (SDL_SaveBMP; convert with ImageMagick: `convert shot.bmp shot.png`). A
+// screenshot for tick N is taken after drawing the first pass whose tick count is N or more.
+#pragma once
+
+#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlPlatform.h"
+#include "engine/sdl/SdlRenderer.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace engine {
+class Stage;
+}
+
+namespace engine::sdl {
+
+struct WindowOptions {
+    int width = 1280; ///< a phone's landscape shape
+    int height = 720;
+    bool fullscreen = false; ///< fills the desktop at its own resolution
+    bool vsync = true;       ///< present with vsync; off for measuring the draw
+    std::string title = "trendle";
+};
+
+struct RunOptions {
+    std::uint64_t maxFrames = 0; ///< stop after this many ticks; 0 runs until the window closes
+    /// (tick, path of a .bmp file) pairs, in any order.
+    std::vector<std::pair<std::uint64_t, std::filesystem::path>> screenshots;
+    bool verbose = false; ///< print the renderer, tick count and average frame times at exit
+};
+
+class SdlApp {
+public:
+    static constexpr int kMaxTicksPerPass = 4;
+
+    /// Starts SDL's video and events, opens the window and an accelerated renderer, then the audio
+    /// (sounds from `soundsFolder`). Returns nullptr, with a message on `log` saying what failed, when
+    /// SDL, the window or the renderer cannot start.
+    static std::unique_ptr<SdlApp> create(const WindowOptions& options, std::filesystem::path soundsFolder,
+                                          std::ostream& log);
+    ~SdlApp();
+    SdlApp(const SdlApp&) = delete;
+    SdlApp& operator=(const SdlApp&) = delete;
+
+    SdlPlatform& platform() { return *platform_; }
+    SdlAudio& audio() { return *audio_; }
+    SdlRenderer& renderer() { return *renderer_; }
+    SDL_Window* window() const { return window_; }
+
+    /// Runs the loop (see the top of this file) and returns the process exit code: 0, or 1 when a
+    /// screenshot could not be written.
+    int run(Stage& stage, const RunOptions& opts);
+
+private:
+    explicit SdlApp(std::ostream& log) : log_(log) {}
+    void handle(const SDL_Event& event, Stage& stage, bool& quit);
+    /// A window point (in window coordinates, as SDL reports the mouse) in stage units.
+    Point toStage(const Stage& stage, double windowX, double windowY) const;
+    void setActive(Stage& stage, bool active);
+    bool saveScreenshot(const std::filesystem::path& path);
+
+    std::ostream& log_;
+    bool sdlStarted_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    std::unique_ptr<SdlRenderer> renderer_;
+    std::unique_ptr<SdlPlatform> platform_;
+    std::unique_ptr<SdlAudio> audio_;
+    bool mouseDown_ = false;
+    bool active_ = true;
+};
+
+} // namespace engine::sdl
