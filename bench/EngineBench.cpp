@@ -1,0 +1,126 @@
+// Engine and start-up timings: one tick over a few hundred clips, launch to the tap-to-start screen,
+// and the peak memory of a run from launch into play.
+#include "engine/ArtLibrary.h"
+#include "engine/Stage.h"
+#include "engine/SymbolLibrary.h"
+#include "engine/headless/HeadlessAudio.h"
+#include "engine/headless/HeadlessPlatform.h"
+#include "engine/headless/TouchScript.h"
+#include "shell/Game.h"
+#include "shell/GameRoot.h"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <sstream>
+#include <sys/resource.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A clip whose per-frame handler tests its sensor against a zone, like the town's floors do.
+class Sensor : public engine::Clip {
+public:
+    int hits = 0;
+
+private:
+    engine::ClipRef<engine::Clip> zone_;
+
+protected:
+    void frameScript(int frame) override {
+        if (frame == 1) {
+            zone_.bind(*stage().root().child("zone"));
+            addFrameHandler("hit", [this] {
+                if (zone_ && hitTest(*zone_)) {
+                    ++hits;
+                }
+            });
+        }
+    }
+};
+
+/// A root with `count` sensors (each a two-frame clip with a rect inside) and a zone.
+std::string crowdSymbols(int count, engine::SymbolLibrary& lib) {
+    std::ostringstream root;
+    root << R"({"symbol":"Crowd","frames":1,"layers":[{"kind":"rect","name":"zone","w":400,"h":400},)";
+    for (int i = 0; i < count; ++i) {
+        root << R"({"symbol":"Sensor","name":"s)" << i << R"(","x":)" << (i * 7) % 800 << R"(,"y":)"
+             << (i * 13) % 480 << "}" << (i + 1 < count ? "," : "");
+    }
+    root << "]}";
+    lib.add(engine::SymbolLibrary::parse(root.str(), "crowd").value());
+    lib.add(engine::SymbolLibrary::parse(R"({"symbol":"Sensor","frames":2,"layers":[
+        {"kind":"rect","name":"core","w":20,"h":40,"left":-10,"top":-40},
+        {"kind":"rect","name":"foot","w":20,"h":4,"left":-10,"top":-2,"visible":false}]})",
+                                         "sensor")
+                .value());
+    return "Crowd";
+}
+
+void BM_EngineTick(benchmark::State& state) {
+    const int count = int(state.range(0));
+    engine::SymbolLibrary lib;
+    const std::string rootName = crowdSymbols(count, lib);
+    engine::ClipRegistry registry;
+    registry.add<Sensor>("Sensor");
+    engine::ArtLibrary art(fs::temp_directory_path());
+    engine::headless::HeadlessAudio audio(fs::temp_directory_path());
+    engine::headless::HeadlessPlatform platform;
+    std::ostringstream log;
+    engine::Stage stage({lib, registry, art, audio, platform, log});
+    stage.start(rootName);
+    for (auto _ : state) {
+        stage.tick();
+    }
+    state.counters["clips"] = double(stage.clipCount());
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_EngineTick)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+/// Loads the game and runs it until the tap-to-start button is armed (tick 351).
+struct Launch {
+    engine::headless::HeadlessPlatform platform;
+    engine::headless::HeadlessAudio audio{fs::path(TRENDLE_ASSETS_DIR) / "sounds"};
+    std::ostringstream log;
+    std::unique_ptr<game::Game> game;
+
+    explicit Launch(const fs::path& save) {
+        platform.setPreferencePath(save);
+        std::vector<engine::LoadError> errors;
+        game = game::Game::load(TRENDLE_ASSETS_DIR, audio, platform, log, errors);
+        game->start(1);
+    }
+    void run(std::uint64_t n) { engine::headless::runFrames(game->stage(), audio, n, nullptr); }
+};
+
+void BM_LaunchToTapToStart(benchmark::State& state) {
+    const fs::path save = fs::temp_directory_path() / "trendle-bench-save";
+    for (auto _ : state) {
+        Launch launch(save);
+        launch.run(351);
+        benchmark::DoNotOptimize(launch.game->root().cachedData->size());
+    }
+    fs::remove_all(save);
+}
+BENCHMARK(BM_LaunchToTapToStart)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_PlayTickAfterStartUp(benchmark::State& state) {
+    const fs::path save = fs::temp_directory_path() / "trendle-bench-save";
+    Launch launch(save);
+    launch.run(351);
+    auto tap = engine::headless::TouchScript::parse("352 tap (loadgraphic_1118).butt\n", "tap").value();
+    engine::headless::runFrames(launch.game->stage(), launch.audio, 60, &tap);
+    for (auto _ : state) {
+        launch.run(1);
+    }
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024.0;
+    state.counters["clips"] = double(launch.game->stage().clipCount());
+    fs::remove_all(save);
+}
+BENCHMARK(BM_PlayTickAfterStartUp)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
