@@ -77,6 +77,47 @@ void BM_EngineTick(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineTick)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
+/// A 9,000-frame timeline of 20 layers keyed every 10 frames (like a lip-sync head), sought at random.
+void BM_JumpOnALongTimeline(benchmark::State& state) {
+    std::ostringstream text;
+    text << R"({"symbol":"Long","frames":9000,"layers":[)";
+    for (int layer = 0; layer < 20; ++layer) {
+        text << R"({"kind":"rect","w":4,"h":4,"keys":[)";
+        for (int f = 1; f <= 9000; f += 10) {
+            text << R"({"frame":)" << f << R"(,"x":)" << (f * 7 + layer) % 300 << R"(,"tween":true})"
+                 << (f + 10 <= 9000 ? "," : "");
+        }
+        text << "]}" << (layer + 1 < 20 ? "," : "");
+    }
+    text << "]}";
+    engine::SymbolLibrary lib;
+    lib.add(engine::SymbolLibrary::parse(text.str(), "long").value());
+    lib.add(engine::SymbolLibrary::parse(
+                R"({"symbol":"Holder","frames":1,"layers":[{"symbol":"Long","name":"head"}]})", "holder")
+                .value());
+    engine::ClipRegistry registry;
+    engine::ArtLibrary art(fs::temp_directory_path());
+    engine::headless::HeadlessAudio audio(fs::temp_directory_path());
+    engine::headless::HeadlessPlatform platform;
+    std::ostringstream log;
+    engine::Stage stage({lib, registry, art, audio, platform, log});
+    stage.start("Holder");
+    engine::Clip& head = *stage.root().child("head");
+    std::uint64_t x = 12345;
+    for (auto _ : state) {
+        x = x * 6364136223846793005ULL + 1442695040888963407ULL;
+        head.gotoAndStop(int(x >> 33) % 9000 + 1);
+    }
+    std::size_t keys = 0;
+    for (const auto& l : lib.find("Long")->layers) {
+        keys += l.keys.size();
+    }
+    state.counters["keyframes"] = double(keys);
+    state.counters["timeline_KB"] =
+        double(keys * sizeof(engine::Keyframe) + 20 * sizeof(engine::Layer)) / 1024.0;
+}
+BENCHMARK(BM_JumpOnALongTimeline)->Unit(benchmark::kNanosecond);
+
 /// Loads the game and runs it until the tap-to-start button is armed (tick 351).
 struct Launch {
     engine::headless::HeadlessPlatform platform;

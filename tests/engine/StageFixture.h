@@ -7,6 +7,7 @@
 #include "engine/ArtLibrary.h"
 #include "engine/Audio.h"
 #include "engine/Stage.h"
+#include "engine/headless/HeadlessAudio.h"
 #include "engine/headless/HeadlessPlatform.h"
 
 #include <functional>
@@ -17,32 +18,6 @@
 #include <vector>
 
 namespace enginetest {
-
-/// Audio that plays nothing and remembers which files were started.
-class SilentAudio : public engine::Audio {
-public:
-    engine::ChannelId play(std::string_view file, double, bool, engine::SoundKind) override {
-        started.emplace_back(file);
-        return ++last_;
-    }
-    void stop(engine::ChannelId ch) override { stopped.push_back(ch); }
-    double position(engine::ChannelId) const override { return 0; }
-    bool playing(engine::ChannelId ch) const override {
-        return ch != 0 && std::find(stopped.begin(), stopped.end(), ch) == stopped.end();
-    }
-    void setVolume(engine::ChannelId, double, double) override {}
-    void setGlobalVolume(double v) override { global_ = v; }
-    double globalVolume() const override { return global_; }
-    std::vector<engine::ChannelId> takeCompleted() override { return {}; }
-    void advance(double) override {}
-
-    std::vector<std::string> started;
-    std::vector<engine::ChannelId> stopped;
-
-private:
-    engine::ChannelId last_ = 0;
-    double global_ = 1;
-};
 
 class Probe;
 using Script = std::function<void(Probe&)>;
@@ -112,7 +87,9 @@ protected:
 
     std::vector<std::string> log;
     std::map<std::string, std::map<int, Script>> scripts;
-    SilentAudio audio;
+    /// Records every sound command; its sounds folder holds the audio tests' tiny fixtures.
+    engine::headless::HeadlessAudio audio{std::filesystem::path(TRENDLE_TEST_SOURCE_DIR) /
+                                          "engine/audio/fixtures"};
     engine::headless::HeadlessPlatform platform;
     std::ostringstream diagnostics;
 
