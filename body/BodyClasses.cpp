@@ -1,6 +1,10 @@
 #include "body/BodyClasses.h"
 
 #include "body/Camera.h"
+#include "body/FacingClip.h"
+#include "body/FloorCollider.h"
+#include "body/Gravity.h"
+#include "body/Motor.h"
 #include "body/PhysicsBody.h"
 
 namespace game {
@@ -8,6 +12,14 @@ namespace game {
 void registerBodyClasses(engine::ClipRegistry& registry) {
     registry.add<Camera>(Camera::kSymbol);
     registry.add<PhysicsBody>(PhysicsBody::kSymbol);
+    registry.add<FacingClip>(FacingClip::kSymbol);
+    registry.add<Gravity>(Gravity::kSymbol);
+    registry.add(Motor::kLeftSymbol, [] { return std::make_unique<Motor>(Motor::Side::Left); });
+    registry.add(Motor::kRightSymbol, [] { return std::make_unique<Motor>(Motor::Side::Right); });
+    for (const FloorMember& member : floors::kMembers) {
+        registry.add(member.symbol, [&member] { return std::make_unique<FloorCollider>(member); });
+    }
+    registerControlClasses(registry);
 }
 
 } // namespace game

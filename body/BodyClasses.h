@@ -7,4 +7,7 @@ namespace game {
 
 void registerBodyClasses(engine::ClipRegistry& registry);
 
+/// The on-screen controls and the town's walls, ceilings, hang points and trigger zones.
+void registerControlClasses(engine::ClipRegistry& registry);
+
 } // namespace game

@@ -1,6 +1,8 @@
 // Camera (`scalenest_7`): GameRoot's child `cam`; its child `main` is the world. Each frame its step
-// eases its own scale, its own position and the world's position inside it, so that the body stays in
-// view; other clips frame shots by writing the target fields below.
+// `mainEngine` eases its own scale, its own position and the world's position inside it, so that the
+// body stays in view; other clips frame shots by writing the target fields below. The step also keeps
+// the scroll record for the perspective scenery and, as its last act, clears the world's `footlocker`
+// (the landing handshake with the floors and the gravity loop).
 #pragma once
 
 #include "engine/Clip.h"
@@ -10,6 +12,15 @@ namespace game {
 class Camera : public engine::Clip {
 public:
     static constexpr const char* kSymbol = "scalenest_7";
+    static constexpr double kStartScale = 1.6;
+    static constexpr double kStartX = 405;
+    static constexpr double kStartY = 830;
+    /// The world follows the body sideways only strictly between these body x.
+    static constexpr double kFollowLeft = -2900;
+    static constexpr double kFollowRight = 5910;
+    /// The look-ahead holds still beyond these body x (left end facing right, right end facing left).
+    static constexpr double kLookLeft = -2930;
+    static constexpr double kLookRight = 5910;
 
     // Framing targets and their modifiers (values of the camera's frame 1).
     double SETSCALE = 100;       ///< zoom target in percent
@@ -30,6 +41,12 @@ public:
     int divvy = 15;
     double oldx = 0;
     double newx = 0;
+
+    /// The per-frame step.
+    void mainEngine();
+
+protected:
+    void frameScript(int frame) override;
 };
 
 } // namespace game

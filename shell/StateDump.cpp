@@ -1,5 +1,9 @@
 #include "shell/StateDump.h"
 
+#include "body/Camera.h"
+#include "body/Motor.h"
+#include "body/PhysicsBody.h"
+#include "player/AnimationClip.h"
 #include "shell/Game.h"
 #include "shell/GameRoot.h"
 #include "world/World.h"
@@ -96,6 +100,44 @@ nlohmann::json dumpState(Game& game) {
         w["hohenterOn"] = world->hohenterOn;
         w["footlocker"] = world->footlocker;
         clips["cam.main"] = w;
+    }
+    if (const auto* cam = dynamic_cast<const Camera*>(r.find("cam"))) {
+        nlohmann::json c = clipState(*cam);
+        c["SETSCALE"] = cam->SETSCALE;
+        c["SETSCALEADJUST"] = cam->SETSCALEADJUST;
+        c["SETVADJUST"] = cam->SETVADJUST;
+        c["slowscale"] = cam->slowscale;
+        c["slowmo"] = cam->slowmo;
+        c["speed"] = cam->speed;
+        c["push"] = cam->push;
+        c["Yoverride"] = cam->Yoverride;
+        c["lockjump"] = cam->lockjump;
+        c["oldx"] = cam->oldx;
+        c["newx"] = cam->newx;
+        clips["cam"] = c;
+    }
+    if (const PhysicsBody* body = r.stats.get()) {
+        nlohmann::json b = clipState(*body);
+        b["gravity"] = body->gravity;
+        b["topspeed"] = body->topspeed;
+        b["leftSpeed"] = body->leftMotor() ? body->leftMotor()->speed : 0.0;
+        b["rightSpeed"] = body->rightMotor() ? body->rightMotor()->speed : 0.0;
+        b["facing"] = body->facingFrame();
+        b["DONTMOOF"] = body->DONTMOOF;
+        b["DONTMOOFLEFT"] = body->DONTMOOFLEFT;
+        b["DONTMOOFRIGHT"] = body->DONTMOOFRIGHT;
+        b["footsound"] = body->footsound;
+        b["slowmo"] = body->slowmo;
+        clips["cam.main.trendle"] = b;
+    }
+    if (const AnimationClip* anim = r.guts.get()) {
+        nlohmann::json a = clipState(*anim);
+        a["movestate"] = anim->movestate;
+        a["jumpstate"] = anim->jumpstate;
+        a["dead"] = anim->dead;
+        a["cinematic"] = anim->cinematic;
+        a["findOn"] = anim->findOn;
+        clips["guts"] = a;
     }
     out["clips"] = clips;
     return out;

@@ -3,7 +3,7 @@
 
 Usage: python3 tools/gen_timelines.py [--out DIR]
 
-The tables live in tools/timelines/, one module per subsystem (shell, body, world, player, others),
+The tables live in tools/timelines/, one module per subsystem (shell, body, controls, world, player, others),
 each with a timelines() function; the helpers are in tools/timelines/dsl.py.
 
 The file format is the one engine/Timeline.h documents. Each timeline is one table in TIMELINES,
@@ -27,9 +27,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from timelines import body, others, player, shell, world  # noqa: E402
+from timelines import body, controls, others, player, shell, voice, world  # noqa: E402
 
-MODULES = (shell, body, world, player, others)
+MODULES = (shell, body, controls, world, player, others, voice)
 
 
 def all_timelines():

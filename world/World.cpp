@@ -8,7 +8,31 @@ namespace {
 constexpr const char* kHotspots[] = {"xglasses",   "xmoustache",     "xspraycan", "xpabst01",
                                      "xbillboard", "xblackonblonde", "xstrave",   "xmaiden"};
 
+/// The town's sound clips, hidden by the world's first frames.
+constexpr const char* kSoundClips[] = {"citysound",   "gentry",      "party",     "vesk",    "herosound",
+                                       "hottubsound", "maidensound", "hellsound", "glorvane"};
+
 } // namespace
+
+int& World::flag(Area area) {
+    switch (area) {
+    case Area::Tutorial:
+        return tutOn;
+    case Area::Main:
+        return mainOn;
+    case Area::UpperFloors:
+        return upfloorsOn;
+    case Area::HallEntrance:
+        return hohenterOn;
+    case Area::Hall:
+        break;
+    }
+    return hohOn;
+}
+
+int World::flag(Area area) const {
+    return const_cast<World*>(this)->flag(area);
+}
 
 void World::frameScript(int frame) {
     if (frame == 1) {
@@ -27,7 +51,14 @@ void World::frameScript(int frame) {
             }
         }
     }
-    if (frame == 30) {
+    if (frame <= kFrames) {
+        for (const char* name : kSoundClips) {
+            if (Clip* sound = child(name)) {
+                sound->setVisible(false);
+            }
+        }
+    }
+    if (frame == kFrames) {
         stop();
     }
 }

@@ -1,81 +1,72 @@
-"""The body's clips: the on-screen controls, the camera and the physics body."""
+"""The body's clips: the camera, the physics body with its motors, gravity clip and flip clip, and the
+town's floor colliders (one box symbol per member; the world places and sizes them from
+assets/layout/town.json)."""
 
 from timelines.dsl import *  # noqa: F401,F403
 
+# The body's sensors, relative to its origin between the feet (y grows downward).
+CORE = dict(left=-20, top=-130, w=40, h=130)
+# The foot sensor reaches 30 px below the feet, so that it still touches a slanted floor's box while the
+# body stands on that floor's line (which runs a fifth of the box's height and more above the box).
+FOOT = dict(left=-15, top=-20, w=30, h=50)
+SIDE_LEFT = dict(left=-32, top=-100, w=20, h=70)
+SIDE_RIGHT = dict(left=12, top=-100, w=20, h=70)
 
-# The pad: its origin is its right-bottom corner, its art a 240 x 240 cross 20 px in from the corner.
-PAD_ART_AT = (-260, -260)
-PAD_BUTTON = 80  # side of each button's square
-PAD_CENTRES = {'Up': (-140, -220), 'Down': (-140, -60), 'Left': (-220, -140), 'Right': (-60, -140)}
-PAD_VISUALS = {'Up': ('upG', 'buttvisualup_1165'), 'Down': ('downG', 'buttvisualdown_1168'),
-               'Left': ('leftG', 'buttvisualleft_1169'), 'Right': ('rightG', 'buttvisualright_1170')}
+# A floor is a unit box whose top-left is the member's origin; the world scales it to its size.
+FLOOR_UNIT = 100
+FLOOR_COLOR = '#3fa9ff60'
+
+# The floor family: every member's symbol, and the last frame of the three animated ones.
+FLOORS = [
+    'floorflat2_22', 'floorflat_21', 'floorflat_23', 'floorflat_24', 'floorflat_25',
+    'floorflat2_18', 'floorflat2belowdrom_19', 'floorflat2tweet6_16', 'floorflat2tweet7_20',
+    'floorflat2tweet8_17', 'floorflat3pigeon_26',
+    'floorflathoh1_1034', 'floorflathoh1copy_31', 'floorflathoh1turnvisible_1032', 'floorflathoh_27',
+    'floorflathoh_28', 'floorflathoh_29', 'floorflathoh_30',
+    'floorflathoh3_1035', 'floorflathoh3flipper_1033',
+    'floorflat3ipadporn_987', 'floorflat3moosehead_990', 'floorflat3tweet12_989', 'floorflat3tweet14_988',
+    'floorflat3tweet20_1015', 'floorflat3tweet21_1014', 'floorflat3tweet9_992', 'floorflatbillbored2_1019',
+    'floorflatbillbored_991', 'floorflatbillboredhottub_1018', 'floorflatgod1_999', 'floorflatgod2_994',
+    'floorflatgodstairs1_998', 'floorflatgodstairs2_997', 'floorflatgodstairs3_996', 'floorflatgodstairs4_995',
+    'floorflatgodstairs5_993', 'floorflattalvoledges_1001', 'floorflatvesk5o_985', 'floorflatnearbrisko_1000',
+    'floorflattopbigstairs_986', 'specialdeathroof_1013',
+    'floorleftslant_1006', 'floorleftslanthottub_1016', 'floorrightslantlessslope2_1011',
+    'floorrightslantlessslope3_1012', 'floorrightslantlessslope_1008',
+]
+ANIMATED = {'floorflatgod1_999': 12, 'floorflatgod2_994': 30, 'floorflattalvoledges_1001': 30}
 
 
-def press_visual(symbol):
-    """Frame 2 released, frame 15 fully pressed; the rim `edge` is shown from frame 3 on."""
-    s = PAD_BUTTON
-    return timeline(symbol, frames=15, layers=[
-        rect('glow', w=s, h=s, left=-s / 2, top=-s / 2, color='#ff4fa3', alpha=0,
-             keys=[key(1, alpha=0), key(2, alpha=0, tween=True), key(15, alpha=0.6)]),
-        clip('buttEdge', name='edge'),
+def sensor(name, box, color=ZONE):
+    return rect(name, w=box['w'], h=box['h'], left=box['left'], top=box['top'], color=color)
+
+
+def floor(symbol):
+    u = FLOOR_UNIT
+    last = ANIMATED.get(symbol)
+    if not last:
+        return timeline(symbol, layers=[rect('surface', w=u, h=u, color=FLOOR_COLOR)])
+    # Played from its resting frame 2, the box sinks a little and comes back (a shaken floor).
+    mid = (3 + last) // 2
+    return timeline(symbol, frames=last, layers=[
+        rect('surface', w=u, h=u, color=FLOOR_COLOR,
+             keys=[key(1, y=0), key(3, y=0, tween=True), key(mid, y=12, tween=True), key(last, y=0)]),
     ])
-
-
-def button_edge():
-    s, t = PAD_BUTTON + 6, 4
-    half = s / 2
-    return timeline('buttEdge', layers=[
-        rect('', w=s, h=t, left=-half, top=-half, color='#efe3c6'),
-        rect('', w=s, h=t, left=-half, top=half - t, color='#efe3c6'),
-        rect('', w=t, h=s, left=-half, top=-half, color='#efe3c6'),
-        rect('', w=t, h=s, left=half - t, top=-half, color='#efe3c6'),
-    ])
-
-
-def pad():
-    buttons = [clip(f'padButton{d}', name=f'butt{d}', x=cx, y=cy) for d, (cx, cy) in PAD_CENTRES.items()]
-    visuals = [clip(PAD_VISUALS[d][1], name=PAD_VISUALS[d][0], x=cx, y=cy) for d, (cx, cy) in PAD_CENTRES.items()]
-    out = [timeline('control_1164', frames=6, layers=[art('padArt', x=PAD_ART_AT[0], y=PAD_ART_AT[1]), *buttons,
-                                                        *visuals])]
-    out += [hit_area(f'padButton{d}', PAD_BUTTON, PAD_BUTTON) for d in PAD_CENTRES]
-    out += [press_visual(symbol) for _, symbol in PAD_VISUALS.values()]
-    out.append(button_edge())
-    return out
-
-
-# The jump and action cluster: origin at its left-bottom corner, the jump button outermost.
-JUMP_AT, JUMP_SIZE = (90, -100), 130
-ACTION_AT, ACTION_SIZE = (225, -75), 110
-
-
-def button_cluster():
-    j, a = JUMP_SIZE, ACTION_SIZE
-    pressed = 0.9
-    return [
-        timeline('garbagebuttonFITUP_1175', layers=[
-            clip('jumpButtonHit', name='buttJump', x=JUMP_AT[0], y=JUMP_AT[1]),
-            clip('jumpButtonLook', name='jumpButt', x=JUMP_AT[0], y=JUMP_AT[1]),
-            clip('actionButtonHit', name='stance00', x=ACTION_AT[0], y=ACTION_AT[1]),
-            clip('actionButtonLook', name='stance04visual', x=ACTION_AT[0], y=ACTION_AT[1]),
-        ]),
-        hit_area('jumpButtonHit', j, j),
-        # Frame 1 released, frame 2 pressed: a little smaller and dimmer about the button's centre.
-        timeline('jumpButtonLook', frames=2, layers=[
-            art('jumpButtonArt', x=-j / 2, y=-j / 2,
-                keys=[key(1, x=-j / 2, y=-j / 2),
-                      key(2, x=-j * pressed / 2, y=-j * pressed / 2, sx=pressed, sy=pressed, alpha=0.7)]),
-        ]),
-        hit_area('actionButtonHit', a, a),
-        timeline('actionButtonLook', layers=[art('actionButtonArt', x=-a / 2, y=-a / 2)]),
-    ]
 
 
 def camera_and_body():
     return [
         timeline('scalenest_7', layers=[clip('capsule_8', name='main', x=0, y=0)]),
-        timeline('charbrightness_154', frames=2, labels=[('alive', 1), ('dead', 2)], layers=[
-            clip('facing_155', name='nugget', frm=1, to=2),
+        timeline('charbrightness_154', frames=30, labels=[('alive', 15), ('dead', 16)], layers=[
+            sensor('core', CORE),
+            clip('gravityAIDS_156', name='jump'),
+            clip('directionsLEFT2AIDS_158', name='left'),
+            clip('directionsRIGHT2AIDS_159', name='right'),
+            clip('facing_155', name='nugget'),
         ]),
+        timeline('gravityAIDS_156', frames=20, labels=[('comingdown', 2), ('jumping', 4)],
+                 layers=[sensor('foot', FOOT)]),
+        timeline('directionsLEFT2AIDS_158', frames=5, layers=[sensor('side', SIDE_LEFT)]),
+        timeline('directionsRIGHT2AIDS_159', frames=5, layers=[sensor('side', SIDE_RIGHT)]),
         # Frame 1 faces left (the art's own direction), frame 2 right.
         timeline('facing_155', frames=2, layers=[
             clip('TMP3gfn9co5qo', name='char', keys=[key(1, sx=1), key(2, sx=-1)]),
@@ -84,4 +75,4 @@ def camera_and_body():
 
 
 def timelines():
-    return [*pad(), *button_cluster(), *camera_and_body()]
+    return [*camera_and_body(), *[floor(s) for s in FLOORS]]

@@ -1,0 +1,48 @@
+// One headless tick of the whole laid-out town in play, the body running right along the street, and
+// its share of the 33.3 ms frame budget of play at 30 frames per second.
+#include "body/PhysicsBody.h"
+#include "engine/headless/HeadlessAudio.h"
+#include "engine/headless/HeadlessPlatform.h"
+#include "engine/headless/TouchScript.h"
+#include "shell/Game.h"
+#include "shell/GameRoot.h"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <sstream>
+
+namespace {
+
+void TownTickInPlay(benchmark::State& state) {
+    const auto save = std::filesystem::temp_directory_path() / "trendle-body-bench";
+    std::filesystem::create_directories(save);
+    engine::headless::HeadlessPlatform platform;
+    platform.setPreferencePath(save);
+    engine::headless::HeadlessAudio audio(std::filesystem::path(TRENDLE_ASSETS_DIR) / "sounds");
+    std::ostringstream log;
+    std::vector<engine::LoadError> errors;
+    auto game = game::Game::load(TRENDLE_ASSETS_DIR, audio, platform, log, errors);
+    if (!game || !game->start(1)) {
+        state.SkipWithError("the game does not load");
+        return;
+    }
+    auto tap = engine::headless::TouchScript::parse("352 tap (loadgraphic_1118).butt\n", "bench");
+    engine::headless::runFrames(game->stage(), audio, 400, &tap.value());
+    game::PhysicsBody* body = game->root().stats.get();
+    if (!body || game->root().currentFrame() != 30) {
+        state.SkipWithError("the game did not reach play");
+        return;
+    }
+    for (auto _ : state) {
+        body->rightpressed = 1;
+        body->goingright();
+        game->stage().tick();
+        if (body->x() > 1600) { // back to the start of the street before the hall's stairs
+            body->setX(-1700);
+        }
+    }
+    state.counters["clips"] = double(game->stage().clipCount());
+}
+BENCHMARK(TownTickInPlay)->Unit(benchmark::kMicrosecond);
+
+} // namespace

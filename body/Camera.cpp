@@ -1,0 +1,108 @@
+#include "body/Camera.h"
+
+#include "body/FacingClip.h"
+#include "body/PhysicsBody.h"
+#include "player/AnimationClip.h"
+#include "shell/GameRoot.h"
+#include "world/World.h"
+
+namespace game {
+
+void Camera::frameScript(int frame) {
+    if (frame != 1) {
+        return;
+    }
+    SETSCALE = 100;
+    SETSCALEADJUST = 1.2;
+    slowscale = 0;
+    SETVADJUST = 460;
+    slowmo = 1;
+    speed = 14;
+    startpush = x();
+    pushdistance = 105;
+    pushdistanceright = 185;
+    endpush = 0;
+    push = 0;
+    VLOOK = 130;
+    Yoverride = 0;
+    lockjump = 0;
+    divvy = 15;
+    oldx = 0;
+    engine::Clip* world = child("main");
+    newx = world ? world->x() : 0;
+    setScale(kStartScale);
+    if (const PhysicsBody* body = rootOf(*this).stats.get(); body && world) {
+        world->setX(-body->x());
+        world->setY(VLOOK - body->y());
+    }
+    setX(kStartX);
+    setY(kStartY);
+    addFrameHandler("mainEngine", [this] { mainEngine(); });
+    stop();
+}
+
+void Camera::mainEngine() {
+    auto* world = dynamic_cast<World*>(child("main"));
+    const PhysicsBody* body = rootOf(*this).stats.get();
+    if (!world || !body) {
+        return;
+    }
+    engine::Clip* tint = rootOf(*this).child("deadtint");
+    oldx = world->x();
+
+    const double target = SETSCALE * SETSCALEADJUST / 100;
+    setScale(scaleX() + (target - scaleX()) / (speed + slowscale));
+
+    setY(y() + (SETVADJUST - y()) / speed / 4 / slowmo);
+    if (tint) {
+        tint->setY(y());
+    }
+
+    const AnimationClip* anim = body->animation();
+    const bool turnLeft = anim && anim->turningleft == 1;
+    const bool turnRight = anim && anim->turningright == 1;
+    const int facing = body->facingFrame();
+    const double leftPush = startpush + pushdistance;
+    const double rightPush = startpush - (pushdistanceright + endpush);
+    if (turnLeft) {
+        push = leftPush;
+    } else if (turnRight) {
+        push = rightPush;
+    } else if (facing == FacingClip::kFacesLeft) {
+        push = leftPush;
+    } else if (facing == FacingClip::kFacesRight) {
+        push = rightPush;
+    }
+    const bool towardRight = facing == FacingClip::kFacesRight || turnRight;
+    const bool towardLeft = facing == FacingClip::kFacesLeft || turnLeft;
+    const double bx = body->x();
+    const bool held = (bx < kLookLeft && towardRight) || (bx > kLookRight && towardLeft);
+    if (!held) {
+        setX(x() + (push - x()) / 30);
+        if (tint) {
+            tint->setX(x());
+        }
+    }
+
+    speed = 10 - body->gravity / 7;
+    if (speed < 1.5) {
+        speed = 1.5;
+    }
+
+    if (Yoverride != 1) {
+        world->setY(world->y() + ((VLOOK - body->y()) - world->y()) / speed);
+    }
+
+    if (bx > kFollowLeft && bx < kFollowRight) {
+        world->setX(world->x() + (-bx - world->x()) / 6);
+    } else if (bx < kFollowLeft) {
+        world->setX(world->x() + (-kFollowLeft - world->x()) / 30);
+    } else if (bx > kFollowRight) {
+        world->setX(world->x() + (-kFollowRight - world->x()) / 30);
+    }
+
+    newx = world->x();
+    world->footlocker = 0;
+}
+
+} // namespace game

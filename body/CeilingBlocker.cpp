@@ -1,0 +1,60 @@
+#include "body/CeilingBlocker.h"
+
+#include "body/Motor.h"
+#include "body/PhysicsBody.h"
+#include "player/AnimationClip.h"
+#include "shell/GameRoot.h"
+
+namespace game {
+
+namespace {
+
+void resetMotors(PhysicsBody& body) {
+    if (Motor* right = body.rightMotor()) {
+        right->speed = 1;
+    }
+    if (Motor* left = body.leftMotor()) {
+        left->speed = 1;
+    }
+}
+
+} // namespace
+
+void CeilingBlocker::frameScript(int frame) {
+    if (frame == 1) {
+        addFrameHandler("blocker", [this] { blocker(); });
+        if (member_.hidesItself) {
+            setVisible(false);
+        }
+        stop();
+    }
+}
+
+void CeilingBlocker::blocker() {
+    GameRoot& root = rootOf(*this);
+    PhysicsBody* body = root.stats.get();
+    AnimationClip* guts = root.guts.get();
+    if (body == nullptr || guts == nullptr || !gateOpen(member_.gate, dynamic_cast<const World*>(parent())) ||
+        guts->blockCheck != 1) {
+        return;
+    }
+    if (member_.condition == Condition::FacingRight && body->facingFrame() != 2) {
+        return;
+    }
+    const engine::Clip* head = guts->child("blocker");
+    if (head == nullptr || !head->hitTest(*this)) {
+        return;
+    }
+    if (engine::Clip* gravity = body->gravityClip()) {
+        gravity->gotoAndPlay("comingdown");
+    }
+    if (member_.leapFall) {
+        resetMotors(*body);
+        guts->gotoAndPlay(guts->leaping == 1 ? "comingdown2" : "comingdown1");
+        return;
+    }
+    guts->gotoAndPlay("comingdown1");
+    resetMotors(*body);
+}
+
+} // namespace game

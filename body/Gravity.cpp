@@ -1,0 +1,67 @@
+#include "body/Gravity.h"
+
+#include "body/PhysicsBody.h"
+#include "player/AnimationClip.h"
+#include "shell/GameRoot.h"
+#include "world/World.h"
+
+namespace game {
+
+PhysicsBody* Gravity::body() const {
+    if (PhysicsBody* b = body_.get()) {
+        return b;
+    }
+    return dynamic_cast<PhysicsBody*>(parent());
+}
+
+void Gravity::gravityStep() {
+    PhysicsBody* b = body();
+    if (!b) {
+        return;
+    }
+    if (const auto* world = dynamic_cast<const World*>(b->parent()); world && world->footlocker != 0) {
+        return;
+    }
+    if (b->gravity < kGravityCap) {
+        b->gravity *= b->velocity;
+    }
+    const AnimationClip* anim = guts_.get();
+    if (!anim || anim->movestate != 6) {
+        b->setY(b->y() + b->gravity / b->slowmo);
+    }
+}
+
+void Gravity::frameScript(int frame) {
+    PhysicsBody* b = body();
+    if (frame == 1) {
+        if (auto* own = dynamic_cast<PhysicsBody*>(parent())) {
+            body_.bind(*own);
+        }
+        if (AnimationClip* anim = rootOf(*this).guts.get()) {
+            guts_.bind(*anim);
+        }
+        return;
+    }
+    if (frame == 2 || frame == 3) {
+        gravityStep();
+        if (frame == 3) {
+            gotoAndPlay(kLoopFrame);
+        }
+        return;
+    }
+    if (!b) {
+        return;
+    }
+    if (frame == 8) {
+        b->jumpheight /= 1.02;
+    } else if (frame >= 9) {
+        b->jumpheight /= 1.1;
+    }
+    b->setY(b->y() - b->jumpheight);
+    if (frame == kArcLast) {
+        b->jumpheight = b->startjumpheight;
+        gotoAndPlay("comingdown");
+    }
+}
+
+} // namespace game

@@ -1,0 +1,67 @@
+#include "body/HangPoint.h"
+
+#include "body/PhysicsBody.h"
+#include "player/AnimationClip.h"
+#include "shell/GameRoot.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::array<const char*, 3> kHandSensors{"hanger", "hangerOUT", "hangerIN"};
+constexpr std::array<std::array<std::string_view, 3>, 3> kLabels{{
+    {"hang2", "hang2OUT", "hang2IN"},
+    {"hang3", "hang3OUT", "hang3IN"},
+    {"hang1", "hang1OUT", "hang1IN"},
+}};
+
+} // namespace
+
+std::string_view HangPoint::hangLabel(bool leaping, bool hopping, int sensor) {
+    const int row = leaping ? 0 : hopping ? 1 : 2;
+    return kLabels[row][sensor];
+}
+
+void HangPoint::frameScript(int frame) {
+    if (frame == 1) {
+        addFrameHandler("hitHang", [this] { hitHang(); });
+        setVisible(false);
+        stop();
+    }
+}
+
+void HangPoint::hitHang() {
+    GameRoot& root = rootOf(*this);
+    PhysicsBody* body = root.stats.get();
+    AnimationClip* guts = root.guts.get();
+    if (body == nullptr || guts == nullptr || !gateOpen(member_.gate, dynamic_cast<const World*>(parent())) ||
+        (member_.needsHotTub && root.hottub != 1) || guts->hangCheck != 1) {
+        return;
+    }
+    if (body->facingFrame() != member_.facing) {
+        return;
+    }
+    int touched = -1;
+    for (int i = 0; i < static_cast<int>(kHandSensors.size()) && touched < 0; ++i) {
+        const engine::Clip* hand = guts->child(kHandSensors[i]);
+        if (hand != nullptr && hand->hitTest(*this)) {
+            touched = i;
+        }
+    }
+    if (touched < 0) {
+        return;
+    }
+    guts->hangCheck = 0;
+    guts->blockCheck = 0;
+    guts->hanging = 1;
+    body->HANGHEIGHT = y() + kHangDrop;
+    body->HANGX = x();
+    body->DONTMOOF = 1;
+    if (engine::Clip* gravity = body->gravityClip()) {
+        gravity->stop();
+    }
+    body->gravity = 1;
+    guts->gotoAndPlay(hangLabel(guts->leaping == 1, guts->hopping == 1, touched));
+}
+
+} // namespace game

@@ -1,0 +1,157 @@
+#include "body/PhysicsBody.h"
+
+#include "body/FacingClip.h"
+#include "body/Motor.h"
+#include "player/AnimationClip.h"
+#include "shell/GameRoot.h"
+
+namespace game {
+
+Motor* PhysicsBody::leftMotor() const {
+    return dynamic_cast<Motor*>(child("left"));
+}
+
+Motor* PhysicsBody::rightMotor() const {
+    return dynamic_cast<Motor*>(child("right"));
+}
+
+engine::Clip* PhysicsBody::facingClip() const {
+    return child("nugget");
+}
+
+AnimationClip* PhysicsBody::animation() const {
+    const engine::Clip* flip = facingClip();
+    return flip ? dynamic_cast<AnimationClip*>(flip->child("char")) : nullptr;
+}
+
+engine::Clip* PhysicsBody::gravityClip() const {
+    return child("jump");
+}
+
+int PhysicsBody::facingFrame() const {
+    const engine::Clip* flip = facingClip();
+    return flip ? flip->currentFrame() : 0;
+}
+
+void PhysicsBody::goingleft() {
+    going(true);
+}
+
+void PhysicsBody::goingright() {
+    going(false);
+}
+
+// One routine for both directions: `toLeft` picks the motor, the facing and the flags of that side.
+void PhysicsBody::going(bool toLeft) {
+    Motor* own = toLeft ? leftMotor() : rightMotor();
+    Motor* other = toLeft ? rightMotor() : leftMotor();
+    if (own) {
+        own->gotoAndPlay(Motor::kStartFrame);
+    }
+    (toLeft ? DONTMOOFRIGHT : DONTMOOFLEFT) = 0;
+    AnimationClip* anim = animation();
+    if (!anim) {
+        return;
+    }
+    const int towardFrame = toLeft ? FacingClip::kFacesLeft : FacingClip::kFacesRight;
+    const bool facingToward = facingFrame() == towardFrame;
+    int& turnToward = toLeft ? anim->turningleft : anim->turningright;
+    int& turnAway = toLeft ? anim->turningright : anim->turningleft;
+    const int blockedToward = toLeft ? DONTMOOFLEFT : DONTMOOFRIGHT;
+    const int ms = anim->movestate;
+    if (facingToward && ms == 2) {
+        return;
+    }
+    if (!facingToward && turnToward != 1 && ms == 2) { // a: a run turn
+        anim->gotoAndPlay("runturn");
+        turnToward = 1;
+        if (other) {
+            other->gotoAndPlay(Motor::kDecayFrame);
+        }
+    } else if (facingToward && turnAway == 1 && ms == 2) { // b: a run turn called off
+        turnAway = 0;
+    } else if (!facingToward && turnToward != 1 && (ms == 1 || ms == 4)) { // c: a turn from standing
+        DONTMOOF = 1;
+        turnToward = 1;
+        anim->gotoAndPlay("idleturn");
+    } else if (ms == 3 && turnToward != 1) { // d: a turn from standing called off
+        DONTMOOF = 1;
+        turnAway = 0;
+    } else if (ms == 4 && blockedToward != 1) { // e: the stop turns back into a run
+        anim->runback = 1;
+    } else if (ms == 1 && blockedToward != 1 && anim->onestep != 1) { // f: a run starts
+        DONTMOOF = 0;
+        anim->gotoAndPlay("run");
+    }
+}
+
+void PhysicsBody::fallGuy() {
+    AnimationClip* anim = animation();
+    if (!anim || !(gravity > kFallStartGravity) || anim->movestate == 5 || anim->movestate == 6 ||
+        anim->dead == 1) {
+        return;
+    }
+    anim->SMACKED = 0;
+    anim->gotoAndPlay("comingdown0");
+    if (engine::Clip* loop = gravityClip()) {
+        loop->gotoAndPlay("comingdown");
+    }
+    engine::Clip* flip = facingClip();
+    if (anim->turningright == 1) {
+        if (flip) {
+            flip->gotoAndStop(FacingClip::kFacesRight);
+        }
+        anim->turningright = 0;
+    } else if (anim->turningleft == 1) {
+        if (flip) {
+            flip->gotoAndStop(FacingClip::kFacesLeft);
+        }
+        anim->turningleft = 0;
+    }
+}
+
+void PhysicsBody::frameScript(int frame) {
+    switch (frame) {
+    case 1:
+        topspeed = 8;
+        gravity = 2;
+        velocity = 1.3;
+        jumpheight = 10;
+        startjumpheight = 10;
+        slowmo = 1;
+        DONTMOOF = 0;
+        DONTMOOFLEFT = 0;
+        DONTMOOFRIGHT = 0;
+        HANGHEIGHT = 0;
+        HANGX = 0;
+        footsound = 1;
+        lockYcam = 0;
+        jumpstart = 0;
+        addFrameHandler("fallGuy", [this] { fallGuy(); });
+        for (const char* name : {"core", "left", "right", "jump"}) {
+            if (engine::Clip* c = child(name)) {
+                c->setVisible(false);
+            }
+        }
+        break;
+    case kAliveFrame:
+        if (AnimationClip* anim = animation()) {
+            anim->dead = 0;
+        }
+        stop();
+        break;
+    case kDeadFrame:
+        if (AnimationClip* anim = animation()) {
+            anim->dead = 1;
+        }
+        stop();
+        break;
+    case kFrames:
+        gotoAndStop("alive");
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace game

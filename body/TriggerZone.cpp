@@ -1,0 +1,57 @@
+#include "body/TriggerZone.h"
+
+#include "body/PhysicsBody.h"
+#include "player/AnimationClip.h"
+#include "shell/GameRoot.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kLastGroundState = 4; ///< idle, running, turning from idle or stopping
+
+} // namespace
+
+void TriggerZone::frameScript(int frame) {
+    if (frame == 1) {
+        addFrameHandler("hitFloor", [this] { hitFloor(); });
+        setVisible(false);
+        stop();
+    }
+}
+
+void TriggerZone::hitFloor() {
+    if (member_.kind == Kind::Tantrum) {
+        tantrum();
+    } else {
+        footSoundOff();
+    }
+}
+
+void TriggerZone::tantrum() {
+    GameRoot& root = rootOf(*this);
+    if (root.tantrumplayed == 1) {
+        return;
+    }
+    PhysicsBody* body = root.stats.get();
+    AnimationClip* guts = root.guts.get();
+    const engine::Clip* core = body != nullptr ? body->child("core") : nullptr;
+    if (core == nullptr || guts == nullptr || !core->hitTest(*this)) {
+        return;
+    }
+    if (body->facingFrame() != member_.facing || guts->dead == 1 || guts->movestate > kLastGroundState) {
+        return;
+    }
+    root.tantrumplayed = 1;
+    guts->gotoAndPlay("tantrum1");
+}
+
+void TriggerZone::footSoundOff() {
+    PhysicsBody* body = rootOf(*this).stats.get();
+    const engine::Clip* foot = body != nullptr ? body->gravityClip() : nullptr;
+    if (foot != nullptr && foot->hitTest(*this)) {
+        body->footsound = 0;
+    }
+}
+
+} // namespace game

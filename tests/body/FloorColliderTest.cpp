@@ -1,0 +1,141 @@
+// The floors: flat and slanted snap rules, the slant geometry, and the writes of a touched member.
+#include "BodyFixture.h"
+
+using namespace bodytest;
+
+namespace {
+
+TEST(SlantGeometry, ALeftAndARightSlantFollowTheirLines) {
+    struct Case {
+        game::Surface surface;
+        int k;
+        double elevator;
+        double surfaceAt[3]; // body x 0, 200, 400
+    };
+    const Case cases[] = {{game::Surface::LeftSlant, 2, 8, {-45, -20, 5}},
+                          {game::Surface::RightSlant, 16, 64, {-23.125, -26.25, -29.375}}};
+    for (const Case& c : cases) {
+        const game::SlantGeometry g = game::slantGeometry(0, 400, 100, c.k);
+        EXPECT_DOUBLE_EQ(g.elevator, c.elevator);
+        EXPECT_DOUBLE_EQ(g.upper, 20);
+        EXPECT_DOUBLE_EQ(g.shifter, 200);
+        const double xs[] = {0, 200, 400};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_DOUBLE_EQ(game::slantSurface(g, c.surface, 0, 0, 400, xs[i]), c.surfaceAt[i]) << xs[i];
+        }
+    }
+}
+
+TEST(FloorMembers, TheTableHoldsFortySevenMembersFiveOfThemSlanted) {
+    int slanted = 0;
+    for (const game::FloorMember& m : game::floors::kMembers) {
+        slanted += m.surface != game::Surface::Flat;
+        EXPECT_EQ(game::findFloorMember(m.symbol), &m);
+    }
+    EXPECT_EQ(game::kFloorMemberCount, 47u);
+    EXPECT_EQ(slanted, 5);
+}
+
+class Floors : public BodyFixture {};
+
+TEST_F(Floors, AFlatMemberCatchesABodyWithinThreeFallStepsOrAnyDistanceBelow) {
+    struct Case {
+        double above; // how far the body stands above the surface (negative: below)
+        bool snapped;
+    };
+    const Case cases[] = {{3, true}, {3.5, false}, {0, true}, {-20, true}, {-40, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.above);
+        build(0, -c.above, {{"floorflat_21", -200, -54, 400, 80}});
+        tick(4);
+        body()->setY(-c.above);
+        body()->gravity = 1;
+        tick();
+        if (c.snapped) {
+            EXPECT_DOUBLE_EQ(body()->y(), 0);
+            EXPECT_DOUBLE_EQ(body()->gravity, 1);
+            tick(3); // and it stays on the surface from frame to frame
+            EXPECT_DOUBLE_EQ(body()->y(), 0);
+        } else {
+            EXPECT_NEAR(body()->y(), -c.above + 1.3 + 1.69, 1e-9); // two steps of the loop
+        }
+    }
+}
+
+TEST_F(Floors, ASlantedMemberCatchesOnlyStrictlyWithinThreeFallSteps) {
+    // A right slant 400 wide, 40 tall, k 16, at (-200, -40).
+    build(0, -200, {{"floorrightslantlessslope2_1011", -200, -40, 400, 40}});
+    tick(4);
+    world().upfloorsOn = 1;
+    auto& slant = floor("floorrightslantlessslope2_1011");
+    EXPECT_DOUBLE_EQ(slant.shifter, 0);
+    EXPECT_DOUBLE_EQ(slant.upper, 8);
+    EXPECT_DOUBLE_EQ(slant.elevator, 16 * 400 / 40.0);
+    const double s = -40 - 8 - 400 / slant.elevator; // YO = 400 - (0 - 0)
+    struct Case {
+        double above;
+        bool snapped;
+    };
+    for (const Case& c : {Case{3, false}, Case{2.9, true}}) {
+        SCOPED_TRACE(c.above);
+        body()->setY(s - c.above);
+        body()->gravity = 1;
+        gravityClip().gotoAndStop(1); // no loop in between: only the floor acts
+        tick();
+        if (c.snapped) {
+            EXPECT_DOUBLE_EQ(body()->y(), s);
+        } else {
+            EXPECT_DOUBLE_EQ(body()->y(), s - c.above);
+        }
+    }
+}
+
+TEST_F(Floors, ATouchedMemberWritesFramingStepsTweetAndFlagsLandedOrNot) {
+    build(0, 0, {{"floorflat_24", -200, -54, 400, 80}});
+    tick(4);
+    anim().movestate = 6; // hanging: not moved
+    body()->setY(-60);
+    body()->footsound = 0;
+    tick();
+    EXPECT_DOUBLE_EQ(body()->y(), -60);
+    EXPECT_DOUBLE_EQ(camera().SETVADJUST, 350);
+    EXPECT_DOUBLE_EQ(camera().SETSCALE, 200);
+    EXPECT_EQ(body()->footsound, 1);
+    EXPECT_EQ(root().tweetmove, 2);
+    EXPECT_EQ(world().mainOn, 1);
+    // While a scene owns the camera, the framing is left alone; the rest goes on.
+    anim().cinematic = 1;
+    camera().SETSCALE = 123;
+    world().mainOn = 0;
+    tick();
+    EXPECT_DOUBLE_EQ(camera().SETSCALE, 123);
+    EXPECT_EQ(world().mainOn, 1);
+}
+
+TEST_F(Floors, AnAreaThatIsOffLetsTheBodyFallThrough) {
+    build(0, -2, {{"floorflat2_18", -200, -54, 400, 80}}); // gated by mainOn, which is 0 at start
+    tick(6);
+    EXPECT_GT(body()->y(), 50);
+}
+
+TEST_F(Floors, ThePigeonMemberKeepsItsHazardFlagOnlyWhileItsAreaIsLive) {
+    build(1000, 0, {{"floorflat3pigeon_26", -200, -54, 400, 80}, {"floorflat_21", 800, -54, 400, 80}});
+    tick(4);
+    root().pigeonactive = 1;
+    world().mainOn = 0;
+    tick();
+    EXPECT_EQ(root().pigeonactive, 1); // area off: kept
+    world().mainOn = 1;
+    tick();
+    EXPECT_EQ(root().pigeonactive, 0); // area on, sensor off the member
+}
+
+TEST_F(Floors, TheStartFloorFramesByTheRootsFrame) {
+    build(0, 0, {{"floorflat2_22", -200, -54, 400, 80}});
+    tick(2);
+    // The fixture's root stands on its frame 2: neither 5 nor past 27.
+    EXPECT_DOUBLE_EQ(camera().SETVADJUST, 640);
+    EXPECT_DOUBLE_EQ(camera().SETSCALE, 180);
+}
+
+} // namespace
