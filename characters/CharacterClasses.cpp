@@ -1,10 +1,16 @@
 #include "characters/CharacterClasses.h"
 
+#include "characters/PositionalSound.h"
+#include "world/RestingClip.h"
+
 namespace game {
 
 void registerCharacterClasses(engine::ClipRegistry& registry) {
-    // Nothing yet: the clips of this subsystem that exist so far have no behaviour of their own.
-    (void)registry;
+    for (const PositionalSoundRow& row : kPositionalSounds) {
+        registry.add(row.symbol, [&row] { return std::make_unique<PositionalSound>(row); });
+    }
+    // The maiden rests on frame 1 until her rebirth ceremony is built.
+    registry.add<RestingClip>("maiden_1059");
 }
 
 } // namespace game

@@ -5,6 +5,7 @@
 #include "player/PlayerHead.h"
 #include "player/PlayerMouth.h"
 #include "shell/ControlSettings.h"
+#include "shell/MedalUnlockAlert.h"
 #include "shell/TitleSong.h"
 
 #include <cstdlib>
@@ -13,14 +14,9 @@
 
 namespace game {
 
-namespace {
-
-/// "medal01" .. "medal20".
 std::string medalKey(int n) {
     return (n < 10 ? "medal0" : "medal") + std::to_string(n);
 }
-
-} // namespace
 
 GameRoot& rootOf(const engine::Clip& clip) {
     return static_cast<GameRoot&>(clip.stage().root());
@@ -285,6 +281,28 @@ void GameRoot::setAlpha(int n) {
     }
     mySO->set("setalpha", n);
     mySO->flush();
+}
+
+// ---- Medals -------------------------------------------------------------------------------------
+
+void GameRoot::unlockMedal(int n) {
+    if (n < 1 || n > kMedalCount || !mySO) {
+        return;
+    }
+    const std::string key = medalKey(n);
+    if (mySO->find(key) == 0) {
+        if (auto* popup = dynamic_cast<MedalUnlockAlert*>(find("medalsunlock"))) {
+            popup->play();
+            popup->showBadge(n);
+        }
+    }
+    mySO->set(key, 1);
+    mySO->flush();
+    medal[size_t(n - 1)] = 1;
+    const std::string lock = (n < 10 ? "medals.medals.lock0" : "medals.medals.lock") + std::to_string(n);
+    if (engine::Clip* c = find(lock)) {
+        c->setVisible(false);
+    }
 }
 
 // ---- Device events ------------------------------------------------------------------------------

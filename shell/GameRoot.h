@@ -30,6 +30,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace game {
@@ -38,6 +39,9 @@ class TitleSong;
 
 /// Keys and defaults of the saved store, in the order a first run writes them.
 inline constexpr std::string_view kStoreName = "totalScore";
+
+/// The saved key (and GameRoot copy) of medal `n`: "medal01" .. "medal20".
+std::string medalKey(int n);
 
 class GameRoot : public engine::Clip {
 public:
@@ -152,6 +156,33 @@ public:
     void setAlpha03() { setAlpha(3); }
     void setAlpha04() { setAlpha(4); }
     void setAlpha05() { setAlpha(5); }
+
+    // ---- Medals ----
+    static constexpr int kMedalCount = 20;
+    /// Unlocks medal `n` (1 to 20): the first time (its saved key is 0) the popup plays and shows the
+    /// medal's badge; every time the key is set to 1 and flushed, the copy set and the board's lock
+    /// hidden. A key that is missing altogether is not 0: no popup, but the medal is saved.
+    void unlockMedal(int n);
+    void unlockMedal01() { unlockMedal(1); }
+    void unlockMedal02() { unlockMedal(2); }
+    void unlockMedal03() { unlockMedal(3); }
+    void unlockMedal04() { unlockMedal(4); }
+    void unlockMedal05() { unlockMedal(5); }
+    void unlockMedal06() { unlockMedal(6); }
+    void unlockMedal07() { unlockMedal(7); }
+    void unlockMedal08() { unlockMedal(8); }
+    void unlockMedal09() { unlockMedal(9); }
+    void unlockMedal10() { unlockMedal(10); }
+    void unlockMedal11() { unlockMedal(11); }
+    void unlockMedal12() { unlockMedal(12); }
+    void unlockMedal13() { unlockMedal(13); }
+    void unlockMedal14() { unlockMedal(14); }
+    void unlockMedal15() { unlockMedal(15); }
+    void unlockMedal16() { unlockMedal(16); }
+    void unlockMedal17() { unlockMedal(17); }
+    void unlockMedal18() { unlockMedal(18); }
+    void unlockMedal19() { unlockMedal(19); }
+    void unlockMedal20() { unlockMedal(20); }
 
     // ---- Device events (registered on ARM devices only) ----
     void handleActivate();

@@ -392,6 +392,18 @@ GAME_ART = [
     ('trendleMouthArt', False),
 ]
 
+# The shell's own screens: the medals and settings panels, the unlock popup, the twenty medal badges.
+SHELL_ART = [
+    ('medalsPanelArt', False),
+    ('settingsPanelArt', False),
+    ('panelCloseArt', False),
+    ('medalUnlockBanner', False),
+    ('medalLock', False),
+    ('medalHighlightArt', False),
+    ('stepButtonArt', False),
+    ('settingsHighlightArt', False),
+] + [(f'medalBadge{n:02d}', False) for n in range(1, 21)]
+
 DOUBLE_SCALE = {
     'bg1', 'bg2', 'bg2b', 'bg2c', 'bg3', 'bg4', 'bg4b', 'skypower', 'mainWalls', 'gentryWall1',
     'dromWalls1', 'gentryRoofbit', 'gentryRoom1', 'gentryRoom2', 'hohWall2', 'hohArch1',
@@ -402,7 +414,7 @@ DOUBLE_SCALE = {
 
 def all_art():
     """Every art class with its opacity, loader order first, each name once."""
-    out = list(LOADER) + list(SELF_CACHED) + [(n, False) for n in FIRST_USE] + list(GAME_ART)
+    out = list(LOADER) + list(SELF_CACHED) + [(n, False) for n in FIRST_USE] + list(GAME_ART) + list(SHELL_ART)
     names = [n for n, _ in out]
     assert len(names) == len(set(names)), 'an art class is listed twice'
     return out

@@ -258,7 +258,10 @@ SIZE_OF = {
     'tapButton': (140, 140), 'padArt': (240, 240), 'jumpButtonArt': (130, 130), 'actionButtonArt': (110, 110),
     'settingsButtonArt': (60, 60), 'medalsButtonArt': (60, 60), 'trendleHeadArt': (46, 50),
     'trendleBodyArt': (44, 64), 'trendleArmArt': (14, 56), 'trendleLegArt': (18, 64),
-    'trendleMouthArt': (18, 10),
+    'trendleMouthArt': (18, 10), 'medalsPanelArt': (600, 400), 'settingsPanelArt': (600, 400),
+    'panelCloseArt': (44, 44), 'medalUnlockBanner': (400, 130), 'medalLock': (56, 56), 'medalHighlightArt': (68, 68),
+    'stepButtonArt': (56, 44), 'settingsHighlightArt': (66, 54),
+    **{f'medalBadge{n:02d}': (56, 56) for n in range(1, 21)},
 }
 
 
@@ -924,6 +927,65 @@ def d_trendle_leg(name, w, h, rng):
     return [rect(0, 0, w, h * 0.86, 'night', rx=w * 0.4), rect(0, h * 0.84, w * 1.0, h * 0.16, 'ink', rx=4)]
 
 
+# --- The shell's screens: panels, popup, medal badges ------------------------------------------------
+
+
+def d_panel(name, w, h, rng):
+    accent = 'gold' if name.startswith('medals') else 'neon'
+    out = [rect(4, 4, w - 8, h - 8, 'ink', rx=22, op=0.92, stroke=accent, sw=6),
+           rect(20, 56, w - 40, 3, accent, op=0.7)]
+    for _ in range(14):
+        out.append(circle(rng.uniform(30, w - 30), rng.uniform(70, h - 20), rng.uniform(1.5, 3), 'cream', 0.35))
+    return out
+
+
+def d_closebutton(name, w, h, rng):
+    return [circle(w / 2, h / 2, w / 2 - 3, 'blood', stroke='cream', sw=3),
+            line(w * 0.32, h * 0.32, w * 0.68, h * 0.68, 'cream', 5), line(w * 0.68, h * 0.32, w * 0.32, h * 0.68, 'cream', 5)]
+
+
+def d_banner(name, w, h, rng):
+    return [rect(4, 4, w - 8, h - 8, 'ink', rx=18, op=0.92, stroke='gold', sw=5),
+            rect(14, h - 22, w - 28, 6, 'neon', rx=3)]
+
+
+def d_lock(name, w, h, rng):
+    return [rect(0, 0, w, h, 'ink', rx=10, op=0.72),
+            circle(w / 2, h * 0.38, w * 0.17, 'ink', 0, stroke='concrete', sw=5),
+            rect(w * 0.27, h * 0.42, w * 0.46, h * 0.36, 'concrete', rx=4), circle(w / 2, h * 0.58, 3.5, 'ink')]
+
+
+def d_highlightring(name, w, h, rng):
+    return [rect(3, 3, w - 6, h - 6, 'neon', rx=12, op=0, stroke='neon', sw=5)]
+
+
+def d_stepbutton(name, w, h, rng):
+    return [rect(2, 2, w - 4, h - 4, 'cream', rx=9, stroke='dusk', sw=3)]
+
+
+MEDAL_COLOURS = ['gold', 'neon', 'dusk', 'brick', 'concrete']
+
+
+def d_medalbadge(name, w, h, rng):
+    n = int(name[-2:])
+    ribbon = MEDAL_COLOURS[(n - 1) % len(MEDAL_COLOURS)]
+    # Rebirth medals (11 to 20) are gold with the count; the deed medals carry their number on colour.
+    face = 'gold' if n > 10 else ribbon
+    label = str((n - 10) * 10) if n > 10 else str(n)
+    return [poly([(w * 0.3, 0), (w * 0.5, h * 0.4), (w * 0.7, 0)], ribbon if n > 10 else 'night'),
+            circle(w / 2, h * 0.6, w * 0.38, face, stroke='cream', sw=3),
+            circle(w / 2, h * 0.6, w * 0.28, 'ink', 0, stroke='ink', sw=1.5),
+            text(w / 2, h * 0.6 + w * 0.12, label, w * 0.32, 'ink' if face in ('gold', 'concrete') else 'cream')]
+
+
+SHELL_DRAWERS = {
+    'medalsPanelArt': d_panel, 'settingsPanelArt': d_panel, 'panelCloseArt': d_closebutton,
+    'medalUnlockBanner': d_banner, 'medalLock': d_lock, 'medalHighlightArt': d_highlightring,
+    'settingsHighlightArt': d_highlightring, 'stepButtonArt': d_stepbutton,
+    **{f'medalBadge{n:02d}': d_medalbadge for n in range(1, 21)},
+}
+
+
 DRAWERS = {
     'head': d_head, 'deadhead': d_deadhead, 'birdhead': d_birdhead, 'statuehead': d_statuehead, 'mouth': d_mouth,
     'jaw': d_jaw, 'brow': d_brow, 'arm': d_limb, 'leg': d_limb, 'hand': d_hand, 'statuehand': d_statuehand,
@@ -948,7 +1010,7 @@ GAME_DRAWERS = {
     'padArt': d_pad, 'jumpButtonArt': d_jumpbutton, 'actionButtonArt': d_actionbutton,
     'settingsButtonArt': d_settingsbutton, 'medalsButtonArt': d_medalsbutton, 'trendleHeadArt': d_trendle_head,
     'trendleBodyArt': d_trendle_body, 'trendleArmArt': d_trendle_arm, 'trendleLegArt': d_trendle_leg,
-    'trendleMouthArt': d_mouth,
+    'trendleMouthArt': d_mouth, **SHELL_DRAWERS,
 }
 
 
@@ -967,6 +1029,71 @@ def svg_for(name, opaque):
     out += body
     out.append('</svg>')
     return '\n'.join(out) + '\n', kind, (w, h)
+
+
+# --- The hero's stand-in rig: separate pieces that the timelines place and pose --------------------
+
+# name: (w, h, shapes drawer); each piece is drawn facing left with its joint near the top (limbs) or
+# its centre (head, torso, hands, feet) so that a timeline can rotate it about its origin.
+def trendle_rig_pieces():
+    def head(w, h):
+        return [ellipse(w / 2, h * 0.55, w * 0.46, h * 0.44, 'skin'),
+                poly([(w * 0.04, h * 0.5), (w * 0.15, h * 0.05), (w * 0.85, 0), (w * 0.97, h * 0.42),
+                      (w * 0.5, h * 0.22)], 'ink'),
+                circle(w * 0.32, h * 0.52, w * 0.05, 'ink'), circle(w * 0.58, h * 0.52, w * 0.05, 'ink'),
+                poly([(w * 0.12, h * 0.56), (0, h * 0.66), (w * 0.12, h * 0.7)], 'skin')]
+
+    def torso(w, h):
+        return [rect(0, 0, w, h, 'gold', rx=8), rect(w * 0.4, 0, w * 0.2, h * 0.5, 'cream'),
+                rect(0, h * 0.82, w, h * 0.18, 'ink')]
+
+    def limb(fill, cuff=None):
+        def draw(w, h):
+            out = [rect(0, 0, w, h, fill, rx=w / 2)]
+            if cuff:
+                out.append(rect(0, h * 0.8, w, h * 0.2, cuff, rx=w / 4))
+            return out
+        return draw
+
+    def hand_open(w, h):
+        fingers = [rect(w * (0.1 + 0.2 * i), 0, w * 0.14, h * 0.5, 'skin', rx=w * 0.07) for i in range(4)]
+        return fingers + [ellipse(w / 2, h * 0.65, w * 0.45, h * 0.33, 'skin'),
+                          ellipse(w * 0.9, h * 0.55, w * 0.12, h * 0.22, 'skin')]
+
+    def hand_fist(w, h):
+        return [circle(w / 2, h / 2, w * 0.48, 'skin'), line(w * 0.3, h * 0.3, w * 0.3, h * 0.7, 'ink', 1),
+                line(w * 0.55, h * 0.3, w * 0.55, h * 0.7, 'ink', 1)]
+
+    def foot(w, h):
+        return [rect(0, 0, w, h, 'ink', rx=h / 2), rect(w * 0.05, h * 0.7, w * 0.9, h * 0.3, 'cream')]
+
+    def brow(w, h):
+        return [rect(0, 0, w, h, 'ink', rx=h / 2)]
+
+    def glasses(w, h):
+        return [rect(0, 0, w * 0.44, h, 'ink', rx=3), rect(w * 0.56, 0, w * 0.44, h, 'ink', rx=3),
+                rect(w * 0.4, h * 0.3, w * 0.2, h * 0.2, 'ink'), rect(w * 0.06, h * 0.15, w * 0.12, h * 0.3, 'cream', op=0.6)]
+
+    def moustache(w, h):
+        return [poly([(0, h), (w * 0.2, 0), (w * 0.5, h * 0.4), (w * 0.8, 0), (w, h), (w * 0.5, h * 0.7)], 'ink')]
+
+    return {
+        'trendleRigHead': (46, 50, head), 'trendleRigTorso': (44, 64, torso),
+        'trendleRigUpperArm': (14, 30, limb('gold')), 'trendleRigLowerArm': (12, 28, limb('gold', 'cream')),
+        'trendleRigHandOpen': (16, 16, hand_open), 'trendleRigHandFist': (14, 14, hand_fist),
+        'trendleRigUpperLeg': (18, 34, limb('night')), 'trendleRigLowerLeg': (16, 32, limb('night')),
+        'trendleRigFoot': (24, 10, foot), 'trendleRigBrow': (14, 4, brow), 'trendleRigGlasses': (34, 10, glasses),
+        'trendleRigMoustache': (22, 7, moustache),
+    }
+
+
+def write_trendle_rig(out_dir):
+    """Writes the rig pieces (trendleRig*.svg) beside the named art."""
+    for name, (w, h, draw) in trendle_rig_pieces().items():
+        body = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}px" height="{h}px" viewBox="0 0 {w} {h}">',
+                f'<title>{name}</title>'] + draw(w, h) + ['</svg>']
+        with open(os.path.join(out_dir, name + '.svg'), 'w', encoding='utf-8') as f:
+            f.write('\n'.join(body) + '\n')
 
 
 def main():
@@ -988,7 +1115,8 @@ def main():
             f.write(svg)
     print(f'gen_art: {len(arts)} SVG files in {os.path.normpath(args.out)} '
           f'({len(art_names.LOADER)} loader, {len(art_names.SELF_CACHED)} self-cached, '
-          f'{len(art_names.FIRST_USE)} first use, {len(art_names.GAME_ART)} game)')
+          f'{len(art_names.FIRST_USE)} first use, {len(art_names.GAME_ART)} game, {len(art_names.SHELL_ART)} shell)')
+    write_trendle_rig(args.out)
 
 
 if __name__ == '__main__':

@@ -11,4 +11,6 @@ def timelines():
         timeline('subtitles_1190'),
         timeline('TMPt7bjfcmhst'),
         timeline('partysound_1100'),
+        # The in-world copy of the title song: no picture, it only sounds from the world's `speaker1`.
+        timeline('glorvanesound_5'),
     ]
