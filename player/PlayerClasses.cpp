@@ -1,8 +1,14 @@
 #include "player/PlayerClasses.h"
 
 #include "player/AnimationClip.h"
+#include "player/Hand.h"
+#include "player/OneShotClip.h"
 #include "player/PlayerHead.h"
 #include "player/PlayerMouth.h"
+#include "player/SoundBank.h"
+#include "player/SoundClip.h"
+#include "player/SpeechBank.h"
+#include "player/VoiceBank.h"
 
 namespace game {
 
@@ -10,6 +16,19 @@ void registerPlayerClasses(engine::ClipRegistry& registry) {
     registry.add<AnimationClip>(AnimationClip::kSymbol);
     registry.add<PlayerHead>(PlayerHead::kSymbol);
     registry.add<PlayerMouth>(PlayerMouth::kSymbol);
+    // The sound bank with its children, the hands and the brows.
+    registry.add<SoundBank>(SoundBank::kSymbol);
+    registry.add<SpeechBank>(SpeechBank::kSymbol);
+    for (const char* symbol : SoundBank::kSoundClipSymbols) {
+        registry.add<SoundClip>(symbol);
+    }
+    for (const VoiceBankKind& kind : kVoiceBanks) {
+        registry.add(kind.symbol, [&kind] { return std::make_unique<VoiceBank>(kind); });
+    }
+    for (const char* symbol : Hand::kSymbols) {
+        registry.add<Hand>(symbol);
+    }
+    registry.add<OneShotClip>(PlayerHead::kBrowSymbol);
 }
 
 } // namespace game

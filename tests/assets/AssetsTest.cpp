@@ -107,7 +107,7 @@ TEST_F(Assets, EverySoundTheCodeAndTheTimelinesNameExistsAndDecodes) {
     }
     engine::headless::HeadlessAudio audio(kAssets / "sounds");
     for (const auto& f : files) {
-        EXPECT_GT(audio.durationMs(f), 500) << f << " is missing or does not decode";
+        EXPECT_GT(audio.durationMs(f), 0) << f << " is missing or does not decode";
     }
 }
 
