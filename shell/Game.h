@@ -21,8 +21,8 @@ namespace game {
 class GameRoot;
 
 /// The design size of the game's layout; the platform scales it to the screen's height and centres it.
-inline constexpr double kDesignWidth = 800;
-inline constexpr double kDesignHeight = 480;
+inline constexpr double kDesignWidth = 1024;
+inline constexpr double kDesignHeight = 768;
 
 class Game {
 public:

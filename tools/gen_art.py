@@ -254,7 +254,7 @@ SIZE_OF = {
     'hohArchfloor2': (1065, 40), 'hohFloorext': (230, 50), 'drombuilding1': (520, 900),
     'drombuilding2': (520, 900), 'gentrybuilding': (600, 1000), 'road1bloody': (1200, 90),
     'hohPic10': (260, 180), 'hohPic10b': (260, 180), 'hohPic9': (260, 180), 'hohPic9b': (260, 180),
-    'hohPic8': (200, 140), 'titleScreen': (800, 480), 'loaderBar': (640, 70), 'tapToStart': (800, 480),
+    'hohPic8': (200, 140), 'titleScreen': (1024, 768), 'loaderBar': (820, 90), 'tapToStart': (1024, 768),
     'tapButton': (140, 140), 'padArt': (240, 240), 'jumpButtonArt': (130, 130), 'actionButtonArt': (110, 110),
     'settingsButtonArt': (60, 60), 'medalsButtonArt': (60, 60), 'trendleHeadArt': (46, 50),
     'trendleBodyArt': (44, 64), 'trendleArmArt': (14, 56), 'trendleLegArt': (18, 64),
@@ -724,8 +724,8 @@ def d_ledge(name, w, h, rng):
 
 
 def d_tuttitle(name, w, h, rng):
-    return [rect(0, 0, w, h, 'ink', rx=16, stroke='neon', sw=6), text(w / 2, h * 0.55, 'WELCOME', h * 0.36, 'neon'),
-            text(w / 2, h * 0.82, 'to the street', h * 0.14, 'cream', weight='normal')]
+    return [rect(0, 0, w, h, 'ink', rx=16, stroke='neon', sw=6), text(w / 2, h * 0.55, 'TRENDLE', h * 0.36, 'neon'),
+            text(w / 2, h * 0.82, 'a night in town', h * 0.14, 'cream', weight='normal')]
 
 
 def d_stripe(name, w, h, rng):
@@ -846,21 +846,23 @@ def d_prop(name, w, h, rng):
 
 def d_title(name, w, h, rng):
     out = [rect(0, 0, w, h, 'night')] + d_skyline('titleSky', w, h, seeded('titleSky'))
-    out += [rect(0, h * 0.86, w, h * 0.14, 'ink'), rect(150, 24, 500, 120, 'ink', rx=18, stroke='neon', sw=8),
-            text(400, 118, 'TRENDLE', 88, 'neon'), text(400, 166, 'a night in town', 22, 'cream', weight='normal')]
-    out += [circle(560, 330, 16, 'skin'), rect(546, 347, 28, 40, 'gold', rx=5), rect(548, 386, 10, 26, 'ink'),
-            rect(562, 386, 10, 26, 'ink')]
+    cx = w / 2
+    out += [rect(0, h * 0.86, w, h * 0.14, 'ink'), rect(cx - 300, 40, 600, 144, 'ink', rx=20, stroke='neon', sw=9),
+            text(cx, 154, 'TRENDLE', 106, 'neon'), text(cx, 216, 'a night in town', 26, 'cream', weight='normal')]
+    fx, fy = cx + 200, h * 0.86 - 90  # a little figure on the roofs
+    out += [circle(fx, fy, 19, 'skin'), rect(fx - 17, fy + 20, 34, 48, 'gold', rx=6), rect(fx - 15, fy + 66, 12, 31, 'ink'),
+            rect(fx + 3, fy + 66, 12, 31, 'ink')]
     return out
 
 
 def d_loaderbar(name, w, h, rng):
-    return [rect(0, 0, w, h, 'ink', rx=12, op=0.8), rect(18, 13, w - 36, 36, 'night', rx=6, stroke='cream', sw=2),
-            text(w / 2, h - 5, 'LOADING', 13, 'cream')]
+    return [rect(0, 0, w, h, 'ink', rx=14, op=0.8), rect(20, 14, w - 40, 48, 'night', rx=8, stroke='cream', sw=2),
+            text(w / 2, h - 8, 'LOADING', 16, 'cream')]
 
 
 def d_taptostart(name, w, h, rng):
     return [rect(0, 0, w, h, 'ink', op=0.35), rect(0, h * 0.66, w, h * 0.13, 'ink', op=0.7),
-            text(w / 2, h * 0.75, 'TAP TO START', 30, 'cream')]
+            text(w / 2, h * 0.75, 'TAP TO START', 38, 'cream')]
 
 
 def d_tapbutton(name, w, h, rng):

@@ -9,7 +9,7 @@
 //
 // <frame> is the tick before which the event is dispatched (1 = before the first tick after start-up;
 // events of one frame go in file order). <finger> is a whole number >= 0. <target> is either a point
-// "x,y" in stage units (the design area: 800 x 480, origin top-left) or an instance path from the root
+// "x,y" in stage units (the design area: 1024 x 768, origin top-left) or an instance path from the root
 // ("control.right", "(loadgraphic_1118).butt"), meaning the centre of that clip's stage box at the
 // moment of the event; a path that finds nothing is reported and the event is skipped.
 #pragma once

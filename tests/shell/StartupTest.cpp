@@ -138,9 +138,9 @@ TEST_F(Startup, FrameThirtyStartsPlayAndPlacesTheControlsAtTheScreenEdges) {
     EXPECT_FALSE(root().playing());
     EXPECT_EQ(root().gamestarted, 1);
     EXPECT_TRUE(root().newbender1 && root().newbender2 && root().newbender4 && root().newbender5);
-    // 800 x 480 on the 1280 x 720 screen the headless platform reports.
-    EXPECT_NEAR(root().farLeft, -26.6667, 1e-4);
-    EXPECT_NEAR(root().farRight, 826.6667, 1e-4);
+    // The 1024 x 768 design on the 1280 x 720 screen the headless platform reports.
+    EXPECT_NEAR(root().farLeft, -170.6667, 1e-4);
+    EXPECT_NEAR(root().farRight, 1194.6667, 1e-4);
     for (const char* name : {"uibutt", "Faction"}) {
         EXPECT_DOUBLE_EQ(root().need(name).x(), root().farLeft) << name;
     }
@@ -165,7 +165,7 @@ TEST_F(Startup, SavedSettingsSizeAndFadeTheControlsAndOutOfRangeOnesLeaveTheLayo
         double scale, alpha;
     };
     for (Case c : {Case{1, 1, 0.8, 0.1}, Case{3, 3, 1.2, 0.4}, Case{4, 4, 1.4, 0.6}, Case{5, 5, 1.6, 0.8},
-                   Case{0, 0, 1, 1}, Case{6, 9, 1, 1}}) {
+                   Case{0, 0, 1, 0.2}, Case{6, 9, 1, 0.2}}) {
         SCOPED_TRACE("setnav " + std::to_string(c.setnav) + ", setalpha " + std::to_string(c.setalpha));
         writeSave(R"({"newgame": 1, "setnav": )" + std::to_string(c.setnav) + R"(, "setalpha": )" +
                   std::to_string(c.setalpha) + "}");

@@ -1,6 +1,6 @@
 """The small language in which the timeline tables are written (see gen_timelines.py)."""
 
-DESIGN_W, DESIGN_H = 800, 480
+DESIGN_W, DESIGN_H = 1024, 768
 INVISIBLE = '#ffffff00'  # hit areas: nothing shows, the box still takes part in hit tests
 ZONE = '#00ff0040'  # marker boxes that their owners hide
 

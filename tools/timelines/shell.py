@@ -4,21 +4,21 @@ from timelines.dsl import *  # noqa: F401,F403
 
 
 def game_root():
-    zones = [rect(f'soundzone{i}', w=160, h=DESIGN_H, color=ZONE, frm=5, to=30, x=160 * (i - 1))
+    zones = [rect(f'soundzone{i}', w=DESIGN_W / 5, h=DESIGN_H, color=INVISIBLE, frm=5, to=30, x=DESIGN_W / 5 * (i - 1))
              for i in range(1, 6)]
     return timeline('GameRoot', frames=30, layers=[
         art('titleScreen', frm=1, to=5),
         clip('scalenest_7', name='cam', frm=5, to=30, x=DESIGN_W / 2, y=DESIGN_H / 2),
         clip('deadtintfancy_1116', name='deadtint', frm=5, to=30, x=DESIGN_W / 2, y=DESIGN_H / 2),
-        rect('anibox', w=DESIGN_W, h=DESIGN_H, left=0, top=0, color=ZONE, frm=5, to=30),
+        rect('anibox', w=DESIGN_W, h=DESIGN_H, left=0, top=0, color=INVISIBLE, frm=5, to=30),
         *zones,
         clip('glorvanetitlesound_3', name='titlesong', frm=1, to=30),
-        rect('speaker1', w=10, h=10, color=ZONE, frm=1, to=30),
+        rect('speaker1', w=10, h=10, color=INVISIBLE, frm=1, to=30),
         clip('TMP3ihjico5tc', name='soundbank', frm=5, to=30),
-        clip('uitoggle_1180', name='uibutt', frm=5, to=30, x=0, y=20),
-        clip('garbagebuttonFITUP_1175', name='Faction', frm=5, to=30, x=0, y=DESIGN_H),
-        clip('medaltoggle_1173', name='medalbutt', frm=5, to=30, x=DESIGN_W, y=20),
-        clip('control_1164', name='control', frm=5, to=30, x=DESIGN_W, y=DESIGN_H),
+        clip('uitoggle_1180', name='uibutt', frm=5, to=30, alpha=0.2, x=0, y=20),
+        clip('garbagebuttonFITUP_1175', name='Faction', frm=5, to=30, alpha=0.2, x=0, y=DESIGN_H),
+        clip('medaltoggle_1173', name='medalbutt', frm=5, to=30, alpha=0.2, x=DESIGN_W, y=20),
+        clip('control_1164', name='control', frm=5, to=30, alpha=0.2, x=DESIGN_W, y=DESIGN_H),
         clip('settingsnest_1122', name='settings', frm=5, to=30),
         clip('medalsnest_1134', name='medals', frm=5, to=30),
         clip('medalsunlockalert_1142', name='medalsunlock', frm=5, to=30),
@@ -34,8 +34,8 @@ def game_root():
 
 # The loader's look: the bar art sits low on the title, the progress fill grows inside it from the
 # left while the bitmaps are cached (frames 3 to 321).
-LOADER_BAR_AT = (80, 385)
-PROGRESS = dict(x=100, y=400, w=600, h=32)
+LOADER_BAR_AT = ((DESIGN_W - 820) / 2, DESIGN_H - 150)
+PROGRESS = dict(x=LOADER_BAR_AT[0] + 20, y=LOADER_BAR_AT[1] + 14, w=780, h=48)
 
 
 def precache():

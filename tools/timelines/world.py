@@ -59,7 +59,7 @@ def world(layout):
     layers += [place_point(item, boxes, missing) for item in layout['hangs']]
     layers += [clip('roadHolder', name=r['name'], x=r['x'], y=r['y']) for r in layout['roads']]
     layers += [clip(f['class'], name=f['name'], x=f['x'], y=f['y']) for f in layout.get('fixtures', [])]
-    layers.append(rect('speaker1', w=10, h=10, left=-5, top=-5, color=ZONE, x=layout['speaker1']['x'],
+    layers.append(rect('speaker1', w=10, h=10, left=-5, top=-5, color=INVISIBLE, x=layout['speaker1']['x'],
                        y=layout['speaker1']['y']))
     # The body last, so that it draws above the town.
     layers.append(clip('charbrightness_154', name='trendle', x=start['x'], y=start['y']))
