@@ -9,7 +9,7 @@
 
 namespace engine::sdl {
 
-SdlAudio::SdlAudio(std::filesystem::path soundsFolder) : audio_(std::move(soundsFolder), kSampleRate) {
+SdlAudio::SdlAudio(std::filesystem::path soundsFolder) : MixerAudio(std::move(soundsFolder), kSampleRate) {
     if (const char* wavPath = std::getenv("TRENDLE_AUDIO_WAV"); wavPath != nullptr && *wavPath != '\0') {
         auto writer = WavWriter::create(wavPath, kSampleRate, Mixer::kChannels);
         if (writer.ok()) {
@@ -70,7 +70,7 @@ void SdlAudio::onDeviceBuffer(void* self, std::uint8_t* stream, int bytes) {
 }
 
 void SdlAudio::render(float* out, int frames) {
-    audio_.mixer().mix(out, frames);
+    mixer().mix(out, frames);
     if (recording_) {
         recording_->write(out, frames);
     }
@@ -89,39 +89,5 @@ void SdlAudio::runSilentClock() {
                                       std::chrono::microseconds(framesMixed * 1'000'000 / kSampleRate));
     }
 }
-
-ChannelId SdlAudio::play(std::string_view file, double startMs, bool loop, SoundKind kind) {
-    return audio_.play(file, startMs, loop, kind);
-}
-
-void SdlAudio::stop(ChannelId channel) {
-    audio_.stop(channel);
-}
-
-double SdlAudio::position(ChannelId channel) const {
-    return audio_.position(channel);
-}
-
-bool SdlAudio::playing(ChannelId channel) const {
-    return audio_.playing(channel);
-}
-
-void SdlAudio::setVolume(ChannelId channel, double volume, double pan) {
-    audio_.setVolume(channel, volume, pan);
-}
-
-void SdlAudio::setGlobalVolume(double volume) {
-    audio_.setGlobalVolume(volume);
-}
-
-double SdlAudio::globalVolume() const {
-    return audio_.globalVolume();
-}
-
-std::vector<ChannelId> SdlAudio::takeCompleted() {
-    return audio_.takeCompleted();
-}
-
-void SdlAudio::advance(double /*frameMs*/) {}
 
 } // namespace engine::sdl

@@ -2,8 +2,8 @@
 //
 // Opens the default device at 44100 Hz, float32 stereo, 1024-frame buffers; SDL's audio thread calls
 // our callback, which pulls one buffer from the Mixer (see engine/Mixer.h for the threading rules). The
-// sound runs on the device's clock, so advance() does nothing. All other calls are made from the
-// game thread and forward to a MixerAudio that finds files in the sounds folder.
+// sound runs on the device's clock, so advance() does nothing. It is a MixerAudio (files found in the
+// sounds folder, every Audio call made from the game thread) with a device that pulls its mixer.
 //
 // No device (no sound card, CI, Xvfb without a sound server): one message goes to standard error and
 // a silent clock thread pulls buffers at the same pace instead, so positions and completions behave
@@ -34,7 +34,7 @@
 
 namespace engine::sdl {
 
-class SdlAudio : public Audio {
+class SdlAudio : public MixerAudio {
 public:
     static constexpr int kSampleRate = 44100;
     static constexpr int kBufferFrames = 1024;
@@ -48,23 +48,12 @@ public:
     /// False when the silent clock stands in for a device that could not open.
     bool hasDevice() const { return device_ != 0; }
 
-    ChannelId play(std::string_view file, double startMs, bool loop, SoundKind kind) override;
-    void stop(ChannelId channel) override;
-    double position(ChannelId channel) const override;
-    bool playing(ChannelId channel) const override;
-    void setVolume(ChannelId channel, double volume, double pan) override;
-    void setGlobalVolume(double volume) override;
-    double globalVolume() const override;
-    std::vector<ChannelId> takeCompleted() override;
-    void advance(double frameMs) override;
-
 private:
     static void onDeviceBuffer(void* self, std::uint8_t* stream, int bytes);
     /// Audio thread: mixes `frames` frames into `out` and records them if asked to.
     void render(float* out, int frames);
     void runSilentClock();
 
-    MixerAudio audio_;
     std::optional<WavWriter> recording_;
     bool sdlAudioStarted_ = false;
     std::uint32_t device_ = 0;
