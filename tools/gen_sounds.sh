@@ -14,14 +14,8 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-out=${1:-"$here/../assets/sounds"}
-mkdir -p "$out"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-RATE=44100
-BITRATE=64
-SOX=(sox -R -D -q -V1)
+# shellcheck source=tools/sound_common.sh
+source "$here/sound_common.sh"
 
 # calc EXPR: floating-point arithmetic.
 calc() { awk "BEGIN { printf \"%.6f\", $1 }"; }
@@ -155,7 +149,6 @@ song() {
     encode "$dir/mix.wav" "$out/$name.mp3"
 }
 
-encode() { lame --quiet --noreplaygain -m m -b $BITRATE --cbr -q 2 --resample 44.1 "$1" "$2"; }
 
 # seeded_melody SEED SCALE BARS DENSITY: BARS bars of eighth-note tokens drawn from SCALE (semitones)
 # with a fixed seed. The line moves by small steps so that it sings; DENSITY (1-3) sets how often

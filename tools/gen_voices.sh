@@ -10,16 +10,9 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-out=${1:-"$here/../assets/sounds"}
-mkdir -p "$out"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=tools/sound_common.sh
+source "$here/sound_common.sh"
 
-RATE=44100
-BITRATE=64
-SOX=(sox -R -D -q -V1)
-
-encode() { lame --quiet --noreplaygain -m m -b $BITRATE --cbr -q 2 --resample 44.1 "$1" "$2"; }
 
 # The medal names, one a line, medal 1 first.
 mapfile -t names < <(cd "$here" && python3 -c '
