@@ -1,10 +1,11 @@
 #include "feed/FeedClasses.h"
 
+#include "feed/Credits.h"
+
 namespace game {
 
 void registerFeedClasses(engine::ClipRegistry& registry) {
-    // Nothing yet: the clips of this subsystem that exist so far have no behaviour of their own.
-    (void)registry;
+    registry.add<Credits>(Credits::kSymbol);
 }
 
 } // namespace game

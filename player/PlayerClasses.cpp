@@ -9,6 +9,7 @@
 #include "player/SoundClip.h"
 #include "player/SpeechBank.h"
 #include "player/VoiceBank.h"
+#include "player/WornOverlay.h"
 
 namespace game {
 
@@ -29,6 +30,9 @@ void registerPlayerClasses(engine::ClipRegistry& registry) {
         registry.add<Hand>(symbol);
     }
     registry.add<OneShotClip>(PlayerHead::kBrowSymbol);
+    for (const char* symbol : WornOverlay::kSymbols) {
+        registry.add<WornOverlay>(symbol);
+    }
 }
 
 } // namespace game

@@ -1,59 +1,68 @@
 #include "player/PlayerHead.h"
 
-#include "engine/Stage.h"
-
 #include <string>
 
 namespace game {
 
-int PlayerHead::expressionEnd(int frame) const {
-    // The expression holding `frame` ends on the frame before the next label, or on the last frame.
-    const engine::Symbol* symbol = stage().symbols().find(className());
-    int end = totalFrames();
-    if (symbol) {
-        for (const auto& [name, at] : symbol->labels) {
-            if (at > frame && at - 1 < end) {
-                end = at - 1;
-            }
+const PlayerHead::Expression* PlayerHead::expressionNamed(std::string_view label) {
+    for (const Expression& e : kExpressions) {
+        if (!e.label.empty() && e.label == label) {
+            return &e;
         }
     }
-    return end;
+    return nullptr;
+}
+
+void PlayerHead::raiseBrows(std::string_view label) {
+    for (const char* name : {"Lbrow", "Rbrow"}) {
+        if (engine::Clip* brow = child(name)) {
+            brow->gotoAndPlay(label);
+        }
+    }
+}
+
+void PlayerHead::wearGlasses(bool worn) {
+    for (const char* name : {"glasses1", "glasses2", "glasses3"}) {
+        if (engine::Clip* glasses = child(name)) {
+            glasses->gotoAndStop(worn ? 1 : 2);
+        }
+    }
 }
 
 void PlayerHead::frameScript(int frame) {
     if (frame == 1) {
-        if (!started_) {
-            started_ = true;
-            for (const char* name : {"glasses1", "glasses2", "glasses3"}) {
-                if (engine::Clip* glasses = child(name)) {
-                    glasses->gotoAndStop(2);
-                }
-            }
-        }
         idle = 1;
-        playwag1 = 0;
         return;
     }
-    if (frame <= kIdleFrames) {
-        if (frame == kWagFrame && playwag1 == 1) {
-            gotoAndPlay("wag1");
-        } else if (frame == kIdleFrames) {
-            gotoAndPlay(2); // loops without entering the loop anew
+    if (frame == kWagFrame) {
+        if (playwag1 == 1) {
+            gotoAndPlay(kWag);
         }
         return;
     }
-    const int start = [&] {
-        const engine::Symbol* symbol = stage().symbols().find(className());
-        return symbol ? symbol->frameOf(symbol->currentLabel(frame)).value_or(frame) : frame;
-    }();
-    if (frame == start + 1) {
-        idle = 0;
-    }
-    if (frame == expressionEnd(frame)) {
-        if (currentLabel() == "wag1") {
-            playwag1 = 0;
-        }
+    if (frame == kIdleLast) {
         gotoAndPlay("idle");
+        return;
+    }
+    if (frame == kBananaMouth) {
+        if (engine::Clip* mouth = child("mouth")) {
+            mouth->gotoAndPlay("banana");
+        }
+        return;
+    }
+    if (frame == kBananaLast) {
+        gotoAndPlay("bananaloop");
+        return;
+    }
+    for (const Expression& e : kExpressions) {
+        if (frame == e.idleFrame) {
+            idle = 0;
+        } else if (frame == e.last) {
+            if (e.label == kWag) {
+                playwag1 = 0;
+            }
+            gotoAndPlay("idle");
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "player/SoundBank.h"
 
+#include "engine/Stage.h"
+
 #include <string>
 
 namespace game {
@@ -54,6 +56,27 @@ void SoundBank::startLine(std::string_view line) {
     if (engine::Clip* speak = child("speak")) {
         speak->gotoAndPlay(line);
     }
+}
+
+bool SoundBank::playEventVoice(EventVoice voice, int dead, double bodyY) {
+    for (const EventVoiceRule& rule : kEventVoices) {
+        if (rule.voice != voice) {
+            continue;
+        }
+        if (speaking != 0 || (rule.notForGhost && dead == 1) || (rule.notHighUp && bodyY <= kHighUp)) {
+            return false;
+        }
+        return playChild(rule.bank);
+    }
+    return false;
+}
+
+std::string_view SoundBank::playScream(int dead) {
+    if (speaking != 0 || dead == 1) {
+        return {};
+    }
+    const std::string_view bank = stage().random().uniform() * 100 > kScreamBAtOrBelow ? "scream" : "screamB";
+    return playChild(bank) ? bank : std::string_view{};
 }
 
 void SoundBank::frameScript(int frame) {

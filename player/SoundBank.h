@@ -68,6 +68,37 @@ public:
     void stepImpact(int zone);
     /// Starts speech line `line`: jumps `speak` to its label and plays, whatever `speaking` holds.
     void startLine(std::string_view line);
+
+    /// The player's event voices and the bank each one plays.
+    enum class EventVoice { Jump1, Jump2, Jump3, Landing, Climb, HitFront, HitBack, HitLightning };
+    /// Who may hear an event voice: every one waits for `speaking` to be 0; all but the hits are
+    /// silent for a ghost; the jumps also high up, at a body y of kHighUp or less.
+    struct EventVoiceRule {
+        EventVoice voice;
+        std::string_view bank;
+        bool notForGhost;
+        bool notHighUp;
+    };
+    static constexpr double kHighUp = -2000;
+    static constexpr std::array<EventVoiceRule, 8> kEventVoices{{
+        {EventVoice::Jump1, "jump1", true, true},
+        {EventVoice::Jump2, "jump2", true, true},
+        {EventVoice::Jump3, "jump3", true, true},
+        {EventVoice::Landing, "jumpdown", true, false},
+        {EventVoice::Climb, "climb", true, false},
+        {EventVoice::HitFront, "hitfront", false, false},
+        {EventVoice::HitBack, "hitback", false, false},
+        {EventVoice::HitLightning, "hitlightning", false, false},
+    }};
+    /// The animation clip's call for an event voice: plays the voice's bank (its next take) when the
+    /// voice's rule lets it, given the animation clip's `dead` and the body's y. Returns true when the
+    /// bank was played (a bank in the middle of a take still ignores the play).
+    bool playEventVoice(EventVoice voice, int dead, double bodyY);
+    /// The drop zones' call for a scream: when `speaking` is 0 and the player is not a ghost, one roll
+    /// in [0, 100) plays `scream` above kScreamBAtOrBelow and `screamB` otherwise. Returns the bank
+    /// played, or "" when none was.
+    std::string_view playScream(int dead);
+    static constexpr double kScreamBAtOrBelow = 30;
     /// Replaces the bank volume (0 to 1, pan centred); it scales every child's sound.
     void setBankVolume(double volume) { setSoundTransform(volume, 0); }
 

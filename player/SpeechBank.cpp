@@ -1,5 +1,7 @@
 #include "player/SpeechBank.h"
 
+#include "feed/Credits.h"
+#include "player/DuckedSound.h"
 #include "player/PlayerHead.h"
 #include "player/PlayerMouth.h"
 #include "player/SoundBank.h"
@@ -9,25 +11,22 @@
 
 namespace game {
 
-namespace {
-
-/// Where the line at `index` starts, for any frame of the timeline: the index of the line that holds
-/// `frame`, or kLines.size() on the resting frame.
-std::size_t lineAt(int frame) {
-    for (std::size_t i = 0; i < SpeechBank::kLines.size(); ++i) {
-        const int first = SpeechBank::firstFrameOf(i);
-        if (frame >= first && frame < first + SpeechBank::kLines[i].frames) {
-            return i;
+const SpeechBank::Line* SpeechBank::lineAt(int frame) {
+    for (const Line& line : kLines) {
+        if (frame >= line.first && frame <= line.last) {
+            return &line;
         }
     }
-    return SpeechBank::kLines.size();
+    return nullptr;
 }
 
-} // namespace
-
-const SpeechBank::Line* SpeechBank::currentLine() const {
-    const std::size_t i = lineAt(currentFrame());
-    return i < kLines.size() ? &kLines[i] : nullptr;
+const SpeechBank::Line* SpeechBank::lineNamed(std::string_view label) {
+    for (const Line& line : kLines) {
+        if (line.label == label) {
+            return &line;
+        }
+    }
+    return nullptr;
 }
 
 void SpeechBank::setSpeaking(int value) {
@@ -38,15 +37,19 @@ void SpeechBank::setSpeaking(int value) {
 
 PlayerMouth* SpeechBank::mouthFor(const Line& line) const {
     GameRoot& root = rootOf(*this);
-    if (line.extra == Extra::EndPoseCredits) {
+    if (line.creditsAt != 0) {
         // The end pose's own head; it exists only while the animation clip shows "endnest".
-        return dynamic_cast<PlayerMouth*>(root.find("cam.main.trendle.nugget.char.endnest.head.mouth"));
+        AnimationClip* guts = root.guts.get();
+        return guts ? dynamic_cast<PlayerMouth*>(guts->find("endnest.head.mouth")) : nullptr;
     }
     return root.trendleMouf.get();
 }
 
-void SpeechBank::addPornoFade(double delta) {
-    (void)delta; // hook: nothing to lower until the world's `porno` song clip exists
+void SpeechBank::duckPorno(double delta) {
+    duckHeld_ += delta;
+    if (DuckedSound* porno = DuckedSound::inWorld(*this, kDuckClip)) {
+        porno->addVolumeCut(delta);
+    }
 }
 
 void SpeechBank::frameScript(int frame) {
@@ -54,50 +57,42 @@ void SpeechBank::frameScript(int frame) {
         stop();
         return;
     }
-    const std::size_t index = lineAt(frame);
-    if (index >= kLines.size()) {
+    const Line* line = lineAt(frame);
+    if (!line) {
         return;
     }
-    const Line& line = kLines[index];
-    const int at = frame - firstFrameOf(index) + 1; // 1 = the line's first frame
-    if (at <= 2) {
-        if (PlayerMouth* mouth = mouthFor(line)) {
-            mouth->gotoAndPlay(at == 1 ? std::string(line.label) : std::string(line.label) + "x");
+    if (frame == line->first && duckHeld_ != 0) {
+        duckPorno(-duckHeld_); // the run that ducked the song has been cut off
+    }
+    if (frame == line->first || frame == line->first + 1) {
+        if (PlayerMouth* mouth = mouthFor(*line)) {
+            mouth->gotoAndPlay(frame == line->first ? std::string(line->label)
+                                                    : std::string(line->label) + "x");
         }
         setSpeaking(1);
     }
     GameRoot& root = rootOf(*this);
-    switch (line.extra) {
-    case Extra::HeadEvil:
-    case Extra::HeadEvilAndMedal:
-        if (at == line.at) {
-            if (PlayerHead* head = root.trendleHead.get()) {
-                head->gotoAndPlay("evil1");
-            }
+    if (frame == line->evilAt) {
+        if (PlayerHead* head = root.trendleHead.get()) {
+            head->gotoAndPlay("evil1");
         }
-        break;
-    case Extra::DuckPorno:
-        if (at <= kDuckFrames) {
-            addPornoFade(kDuckStep);
-        } else if (at > line.frames - kDuckFrames) {
-            addPornoFade(-kDuckStep);
-        }
-        break;
-    case Extra::EndPoseCredits:
-        if (at == line.at) {
-            // The credits clip comes with the ending; until it is placed there is nothing to play.
-            if (engine::Clip* credits = root.child("credits")) {
-                credits->play();
-            }
-        }
-        break;
-    default:
-        break;
     }
-    if (at == line.frames) {
+    if (line->label == kDuckLine) {
+        if (frame >= kDuckUpFirst && frame <= kDuckUpLast) {
+            duckPorno(kDuckStep);
+        } else if (frame >= kDuckDownFirst && frame <= kDuckDownLast) {
+            duckPorno(-kDuckStep);
+        }
+    }
+    if (frame == line->creditsAt) {
+        if (auto* credits = dynamic_cast<Credits*>(root.child("credits"))) {
+            credits->play();
+        }
+    }
+    if (frame == line->last) {
         setSpeaking(0);
-        if (line.medal != 0) {
-            root.unlockMedal(line.medal);
+        if (line->medal != 0) {
+            root.unlockMedal(line->medal);
         }
         stop();
     }

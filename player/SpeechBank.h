@@ -1,10 +1,20 @@
-// SpeechBank (`soundbankspeak_23`): the player's spoken lines, the sound bank's child `speak`.
+// SpeechBank (`soundbankspeak_23`): the player's eleven spoken lines, the sound bank's child `speak`.
 //
-// Frame 1 is its resting frame; the lines follow one after another, each under its own label, with
-// its sound streamed from its first frame: a jump to another line stops the line still sounding, and
-// nothing that the first line would still have done happens. A line lip-syncs the mouth (its label on
-// its first frame, label + "x" on its second), sets the sound bank's `speaking` to 1 on its first two
-// frames and to 0 on its last, and stops there. Some lines do more on given frames (see kLines).
+// Frame 1 is its resting frame (its script stops the bank). Each line (kLines) lies on its own frames
+// under its own label, its recorded speech streamed from its first frame. The one request is a jump
+// to a line's label and play (SoundBank::startLine), at any time: the asked line starts from its first
+// frame at once, and the line it cuts off stops sounding and does nothing more of what it would still
+// have done (no medal, no "evil1", no credits).
+//
+// A line follows the voice take protocol: on its first frame a mouth jumps to the line's label and
+// plays and the sound bank's `speaking` becomes 1; on its second frame the mouth gets the label + "x"
+// and `speaking` is set to 1 again; on its last frame `speaking` goes to 0, "billboard2" and "pabst01"
+// unlock their medal, and the bank stops. The mouth is the player's (GameRoot's `trendleMouf`) for ten
+// lines and the end pose's (the `mouth` of the head of the animation clip's `endnest`) for "obsolete",
+// which also plays GameRoot's `credits` on its 127th frame. "tantrum1" and "pabst01" turn the player's
+// head evil; "blackonblonde" quiets the world's song `porno` under the line by 5 points on each of its
+// first ten frames and restores it by 5 on each of its 85th to 94th; cut off before that, it takes
+// back at once what it had added, so the song never keeps anything of an interrupted run.
 #pragma once
 
 #include "engine/Clip.h"
@@ -19,55 +29,53 @@ class PlayerMouth;
 class SpeechBank : public engine::Clip {
 public:
     static constexpr const char* kSymbol = "soundbankspeak_23";
-
-    /// What a line does besides speaking, on the frame of the line given (1 = its first frame).
-    enum class Extra {
-        None,
-        HeadEvil,        ///< the head plays "evil1" on frame `at`
-        MedalAtEnd,      ///< the last frame unlocks medal `medal`
-        DuckPorno,       ///< the world's song `porno` lowered under the line
-        EndPoseCredits,  ///< lip-syncs the end pose's mouth; GameRoot's `credits` play on frame `at`
-        HeadEvilAndMedal ///< "evil1" on frame `at`, and medal `medal` on the last frame
-    };
+    static constexpr int kFrames = 4349;
 
     struct Line {
-        std::string_view label;
-        int frames;
-        Extra extra;
-        int at;    ///< the line's frame for HeadEvil / EndPoseCredits, else 0
-        int medal; ///< for MedalAtEnd, else 0
+        std::string_view label; ///< the line's label here and its mouth label
+        int first;
+        int last;
+        int evilAt;    ///< bank frame on which the player's head plays "evil1", or 0
+        int medal;     ///< medal unlocked on the last frame, or 0
+        int creditsAt; ///< bank frame on which GameRoot's `credits` play, or 0 (also: the end pose speaks)
+
+        constexpr int frames() const { return last - first + 1; }
     };
 
+    // clang-format off
     static constexpr std::array<Line, 11> kLines{{
-        {"glasses", 200, Extra::None, 0, 0},
-        {"moustache", 195, Extra::None, 0, 0},
-        {"spraycan", 200, Extra::None, 0, 0},
-        {"pabst01", 208, Extra::HeadEvilAndMedal, 147, 2},
-        {"billboard1", 258, Extra::None, 0, 0},
-        {"billboard2", 337, Extra::MedalAtEnd, 0, 5},
-        {"billboard3", 1410, Extra::None, 0, 0},
-        {"tantrum1", 725, Extra::HeadEvil, 672, 0},
-        {"strave1", 551, Extra::None, 0, 0},
-        {"blackonblonde", 102, Extra::DuckPorno, 0, 0},
-        {"obsolete", 152, Extra::EndPoseCredits, 127, 0},
+        {"glasses",       2,    201,  0,    0, 0},
+        {"billboard2",    202,  538,  0,    5, 0},
+        {"blackonblonde", 539,  640,  0,    0, 0},
+        {"spraycan",      641,  840,  0,    0, 0},
+        {"billboard1",    841,  1098, 0,    0, 0},
+        {"tantrum1",      1099, 1823, 1770, 0, 0},
+        {"strave1",       1824, 2374, 0,    0, 0},
+        {"moustache",     2375, 2569, 0,    0, 0},
+        {"billboard3",    2570, 3979, 0,    0, 0},
+        {"pabst01",       3980, 4187, 4126, 2, 0},
+        {"obsolete",      4198, 4349, 0,    0, 4324},
     }};
-    /// "blackonblonde": `pornofade` rises by this on each of the line's first kDuckFrames frames and
-    /// falls by it on each of its last kDuckFrames frames.
+    // clang-format on
+
+    /// The duck of the porno song under "blackonblonde": `step` on each frame of the two ramps.
+    static constexpr std::string_view kDuckLine = "blackonblonde";
+    static constexpr std::string_view kDuckClip = "porno";
     static constexpr double kDuckStep = 5;
-    static constexpr int kDuckFrames = 10;
+    static constexpr int kDuckUpFirst = 539;
+    static constexpr int kDuckUpLast = 548;
+    static constexpr int kDuckDownFirst = 623;
+    static constexpr int kDuckDownLast = 632;
 
-    /// The first frame of line `index` on this timeline.
-    static constexpr int firstFrameOf(std::size_t index) {
-        int frame = 2;
-        for (std::size_t i = 0; i < index; ++i) {
-            frame += kLines[i].frames;
-        }
-        return frame;
-    }
-    static constexpr int frames() { return firstFrameOf(kLines.size()) - 1; }
+    /// The line holding `frame`, or nullptr (the resting frame and the gap before "obsolete").
+    static const Line* lineAt(int frame);
+    /// The line labelled `label`, or nullptr.
+    static const Line* lineNamed(std::string_view label);
 
-    /// The line shown on the current frame, or nullptr on the resting frame.
-    const Line* currentLine() const;
+    /// The line shown on the current frame, or nullptr.
+    const Line* currentLine() const { return lineAt(currentFrame()); }
+    /// What the current run of "blackonblonde" has added to the porno song's cut and not taken back.
+    double duckHeld() const { return duckHeld_; }
 
 protected:
     void frameScript(int frame) override;
@@ -75,9 +83,9 @@ protected:
 private:
     void setSpeaking(int value);
     PlayerMouth* mouthFor(const Line& line) const;
-    /// Hook: the world's song clip `porno` and its `pornofade` come with the world's music; until
-    /// then the ducking of "blackonblonde" has nothing to move.
-    void addPornoFade(double delta);
+    void duckPorno(double delta);
+
+    double duckHeld_ = 0;
 };
 
 } // namespace game

@@ -15,13 +15,17 @@ const VoiceBankKind* voiceBankNamed(std::string_view instance) {
     return nullptr;
 }
 
-std::string VoiceBank::takeLabel(int take) const {
-    return std::string(kind_.labelPrefix) + std::to_string(take);
+std::string voiceFileOf(std::string_view label) {
+    return "voice_" + std::string(label) + ".mp3";
 }
 
-int VoiceBank::currentTake() const {
-    const int frame = currentFrame();
-    return frame < 2 ? 0 : (frame - 2) / kind_.takeFrames + 1;
+int VoiceBank::takeAt(int frame) const {
+    for (std::size_t i = 0; i < kind_.takes.size(); ++i) {
+        if (frame >= kind_.takes[i].first && frame <= kind_.takes[i].last) {
+            return int(i) + 1;
+        }
+    }
+    return 0;
 }
 
 void VoiceBank::setSpeaking(int value) {
@@ -32,31 +36,31 @@ void VoiceBank::setSpeaking(int value) {
 
 void VoiceBank::frameScript(int frame) {
     if (frame == 1) {
-        // Reached by playing on from the end of the last take of a rotating bank: straight on to the
-        // first take. Otherwise (creation, or a scream bank's return) rest here.
-        if (rested_ && playing()) {
-            gotoAndPlay(2);
-        } else {
-            stop();
-        }
-        rested_ = true;
+        stop();
         return;
     }
-    const int take = currentTake();
-    const int offset = frame - kind_.firstFrameOf(take);
-    if (offset == 0 || offset == 1) {
+    if (frame == kind_.wrapFrame) {
+        gotoAndPlay(2);
+        return;
+    }
+    const int take = takeAt(frame);
+    if (take == 0) {
+        return;
+    }
+    const VoiceTake& t = kind_.takes[std::size_t(take - 1)];
+    if (frame == t.first || frame == t.first + 1) {
         if (PlayerMouth* mouth = rootOf(*this).trendleMouf.get()) {
-            mouth->gotoAndPlay(offset == 0 ? takeLabel(take) : takeLabel(take) + "x");
+            mouth->gotoAndPlay(frame == t.first ? std::string(t.label) : std::string(t.label) + "x");
         }
         if (kind_.holdsSpeaking) {
             setSpeaking(1);
         }
     }
-    if (frame == kind_.lastFrameOf(take)) {
+    if (frame == t.last) {
         if (kind_.holdsSpeaking) {
             setSpeaking(0);
         }
-        if (take == kind_.takes && kind_.restsAfterLast) {
+        if (take == kind_.takeCount() && kind_.wrapFrame == 0) {
             gotoAndStop(1);
         } else {
             stop();

@@ -4,14 +4,17 @@
 #   landing_<kind>.mp3                   a landing per floor kind
 #   grab.mp3, ipad_tap.mp3               the hands catching a ledge, one tap on the tablet
 #   splat1.mp3 .. splat5.mp3             the impact sounds of the falling corpses
-#   voice_<take>.mp3                     one vocalisation per voice take, no longer than its take
-#   line_<line>.mp3                      one spoken line per speech line, no longer than its line
+#   voice_<take>.mp3                     one vocalisation per voice take, fitted to its take's frames
+#   line_<line>.mp3                      one spoken line per speech line, fitted to its line's frames
+# and tools/player_visemes.json, the mouth's shape on every frame of each lip-sync segment, taken from
+# the loudness of the recordings (tools/timelines/voice.py keys the mouth from it; rerun
+# tools/gen_timelines.py afterwards).
 #
 # Usage: tools/gen_player_sounds.sh [OUT_DIR]
 # Needs espeak-ng, sox and lame. The takes and lines (labels, lengths in frames at 30 fps) come from
-# tools/timelines/voice.py, the table the timelines are made from; the words of the lines from
-# tools/player_lines.txt. Deterministic: espeak-ng speaks the same text the same way, sox runs in
-# repeatable mode without dither, lame encodes at a fixed rate.
+# tools/timelines/voice.py, the table the timelines are made from; the words of the takes are below,
+# those of the lines in tools/player_lines.txt. Deterministic: espeak-ng speaks the same text the same
+# way, sox runs in repeatable mode without dither, lame encodes at a fixed rate.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -54,61 +57,141 @@ for i in 1 2 3 4 5; do
     synth "splat$i" synth 0.32 brownnoise lowpass $((250 + 60 * i)) synth 0.32 sine mix $((70 + 8 * i)) fade q 0.002 0.32 0.28
 done
 
-# speak NAME SECONDS ESPEAK-ARGS... TEXT: espeak-ng, levelled, cut to SECONDS at most with a fade.
-speak() {
-    local name=$1 seconds=$2
-    shift 2
-    espeak-ng -v en-us -a 170 -w "$work/raw_$name.wav" "$@"
-    "${SOX[@]}" "$work/raw_$name.wav" -r $RATE -c 1 "$work/$name.wav" silence 1 0.01 1% norm -3
-    local len
+# fit NAME SECONDS: makes $work/NAME.wav exactly SECONDS long: a recording that is longer is sped up
+# (pitch kept), a shorter one padded with silence at its end.
+fit() {
+    local name=$1 seconds=$2 len
     len=$(soxi -D "$work/$name.wav")
     if awk "BEGIN { exit !($len > $seconds) }"; then
-        "${SOX[@]}" "$work/$name.wav" "$work/$name.cut.wav" trim 0 "$seconds" fade q 0 "$seconds" 0.05
-        mv "$work/$name.cut.wav" "$work/$name.wav"
+        "${SOX[@]}" "$work/$name.wav" "$work/$name.fit.wav" tempo -s "$(awk "BEGIN { print $len / $seconds }")"
+        mv "$work/$name.fit.wav" "$work/$name.wav"
     fi
-    encode "$work/$name.wav" "$out/$name.mp3"
+    "${SOX[@]}" "$work/$name.wav" "$work/$name.fit.wav" pad 0 "$seconds" trim 0 "$seconds" fade q 0 "$seconds" 0.03
+    mv "$work/$name.fit.wav" "$work/$name.wav"
 }
 
-# The voice takes: bank, label, frames. Each bank has its own words, cycled over its takes, and each
-# take its own pitch, so that the rotation can be heard.
+# say OUT ESPEAK-ARGS... TEXT: one utterance, levelled, leading silence cut.
+say() {
+    local out=$1
+    shift
+    espeak-ng -v en-us -a 170 -w "$out.raw.wav" "$@"
+    "${SOX[@]}" "$out.raw.wav" -r $RATE -c 1 "$out" silence 1 0.01 1% norm -3
+}
+
+# The voice takes: bank, label, frames; a label the two scream banks share is recorded once. Each take
+# says its own word at its own pitch, so that the rotation can be heard; it lasts its take's frames
+# but two (the encoder adds a few milliseconds).
 mapfile -t takes < <(cd "$here" && python3 -c '
 from timelines.voice import voice_takes
+seen = set()
 for bank, label, _, frames, _ in voice_takes():
-    print(bank, label, frames)
+    if label not in seen:
+        seen.add(label)
+        print(bank, label, frames)
 ')
 declare -A words=(
-    [jump1]="hup|hah|hey" [jump2]="hip|yip|hop" [jump3]="hyah|yaah|wheee"
-    [jumpdown]="oof|umph|uh|oh|hmf" [climb]="nngh|hrrng|hup|ergh"
-    [hitfront]="ow|ouch|agh|oof|argh" [hitback]="hey|whoa|ugh|ow|eek" [hitlightning]="aaaaaah"
-    [scream]="aaaaaaah|aaaaiiieee|noooooo|waaaaah|aaaaaaargh|yaaaaaah|oooaaaah|eeeeeeh|aaaaooo|nooooaaah|whoaaaaa|aiiiiiii|uwaaaaah"
-    [screamB]="help meeee|oh noooo|mommyyyy|not agaiiin|why meeee|whoa whoa whoa|here I goooo"
+    [jump1a]="hup" [jump1b]="hah" [jump1c]="hey" [jump2a]="hip hop" [jump2b]="yip" [jump2c]="hoppa"
+    [jump3a]="hyah" [jump3b]="yaah" [jump3c]="wheee"
+    [jumpdown1]="oof" [jumpdown2]="umph" [jumpdown3]="uh" [jumpdown4]="oh boy" [jumpdown5]="hmf"
+    [climb1]="nngh" [climb2]="hrrng, up" [climb3]="come on, up" [climb4]="ergh"
+    [hitfront1]="ow, my nose" [hitfront2]="ouch" [hitfront3]="agh" [hitfront4]="oof" [hitfront5]="argh"
+    [hitback1]="hey" [hitback2]="whoa" [hitback3]="ugh" [hitback4]="ow" [hitback5]="eek"
+    [hitlightning1]="aaaaah, zzzt, ow ow ow"
+    [scream1]="aaaaaaaaaaaah" [scream2]="aaaaiiieee" [scream3]="noooooo" [scream4]="waaaaaaaah"
+    [scream5]="aaaaaaaargh" [scream6]="yaaaaah" [scream7]="oooaaaaaaaah" [scream8]="eeeeeeeeeeeeh"
+    [scream9]="aaaaaaooooooo" [scream10]="nooooaaah" [scream11]="whoaaaaa" [scream12]="aiiiiiiiiii"
+    [scream13]="uwaaaaaaaah" [scream14]="heeeelp meeeee"
 )
+i=0
 for row in "${takes[@]}"; do
     read -r bank label frames <<<"$row"
-    IFS='|' read -r -a list <<<"${words[$bank]}"
-    k=${label//[!0-9]/}
-    [[ $bank == jump* && $bank != jumpdown ]] && k=${label: -1}
-    text=${list[$(((k - 1) % ${#list[@]}))]}
-    seconds=$(awk "BEGIN { print ($frames - 1) / 30 }")
+    text=${words[$label]:-}
+    [[ -n $text ]] || { echo "gen_player_sounds: no words for take $label" >&2; exit 1; }
     case $bank in
-        scream | screamB) rate=130 ;;
-        *) rate=220 ;;
+        scream | screamB) rate=110 ;;
+        *) rate=200 ;;
     esac
-    speak "voice_$label" "$seconds" -s $rate -p $((30 + (k * 7) % 50)) "$text!"
+    say "$work/voice_$label.wav" -s $rate -p $((30 + (i * 17) % 50)) "$text!"
+    fit "voice_$label" "$(awk "BEGIN { print ($frames - 2) / 30 }")"
+    encode "$work/voice_$label.wav" "$out/voice_$label.mp3"
+    i=$((i + 1))
 done
 
-# The speech lines: label, frames; the words from player_lines.txt.
+# The speech lines: label, frames; the words from player_lines.txt, sentences parted by " / ". The
+# sentences are spoken one by one and spread over the line with even pauses (at most 2.5 s each);
+# the line lasts its frames but three.
 mapfile -t lines < <(cd "$here" && python3 -c '
-from timelines.voice import SPEECH_LINES
-for label, frames in SPEECH_LINES:
+from timelines.voice import speech_frames
+for label, _, frames, _ in speech_frames():
     print(label, frames)
 ')
 for row in "${lines[@]}"; do
     read -r label frames <<<"$row"
     text=$(grep -E "^$label\|" "$here/player_lines.txt" | cut -d'|' -f2-)
     [[ -n $text ]] || { echo "gen_player_sounds: no words for line $label" >&2; exit 1; }
-    seconds=$(awk "BEGIN { s = ($frames - 2) / 30; print (s > 4 ? 4 : s) }")
-    speak "line_$label" "$seconds" -s 165 -p 50 "$text"
+    seconds=$(awk "BEGIN { print ($frames - 3) / 30 }")
+    IFS='/' read -r -a sentences <<<"$text"
+    parts=()
+    for n in "${!sentences[@]}"; do
+        say "$work/line_${label}_$n.wav" -s 160 -p 50 "${sentences[$n]}"
+        parts+=("$work/line_${label}_$n.wav")
+    done
+    spoken=0
+    for f in "${parts[@]}"; do spoken=$(awk "BEGIN { print $spoken + $(soxi -D "$f") }"); done
+    gap=$(awk "BEGIN { g = ($seconds - 0.15 - $spoken) / ${#parts[@]}; print (g < 0.2 ? 0.2 : (g > 2.5 ? 2.5 : g)) }")
+    "${SOX[@]}" -n -r $RATE -c 1 "$work/gap_$label.wav" trim 0 "$gap"
+    seq=("$work/gap_$label.wav")
+    for f in "${parts[@]}"; do seq+=("$f" "$work/gap_$label.wav"); done
+    "${SOX[@]}" "${seq[@]}" "$work/line_$label.wav"
+    fit "line_$label" "$seconds"
+    encode "$work/line_$label.wav" "$out/line_$label.mp3"
 done
 
-echo "gen_player_sounds: $((16 + 5 + ${#takes[@]} + ${#lines[@]})) files in $out"
+# The lip-sync: the mouth's viseme level (0 shut .. 3 wide) on every frame of each segment, from the
+# loudness of its recording in each frame's thirtieth of a second; the segments without a recording of
+# ours (the ending's reactions, the banana dance) from the letters of their text in player_lines.txt.
+python3 - "$work" "$here/player_lines.txt" "$here/player_visemes.json" <<'EOF'
+import array, json, math, subprocess, sys
+work, texts_path, out_path = sys.argv[1:4]
+sys.path.insert(0, __import__('os').path.dirname(out_path))
+from timelines.voice import MOUTH_SEGMENTS, voice_takes, speech_frames
+
+def envelope(path):
+    rate = 44100
+    raw = subprocess.run(['sox', '-R', '-D', path, '-t', 'raw', '-e', 'signed-integer', '-b', '16', '-c', '1',
+                          '-r', str(rate), '-'], check=True, capture_output=True).stdout
+    data = array.array('h', raw)
+    step = rate // 30
+    rms = [math.sqrt(sum(x * x for x in data[i:i + step]) / max(1, len(data[i:i + step])))
+           for i in range(0, len(data), step)]
+    ref = sorted(rms)[int(len(rms) * 0.95)] or 1
+    return ''.join('0' if r < 0.12 * ref else '1' if r < 0.35 * ref else '2' if r < 0.7 * ref else '3' for r in rms)
+
+def from_text(text):
+    out = ''
+    for c in text.lower():
+        out += ('32' if c in 'aeo' else '21' if c in 'iuy' else '00' if not c.isalpha() else '1')
+    return out
+
+recorded = {label for _, label, _, _, _ in voice_takes()}
+lines = {label for label, _, _, _ in speech_frames()}
+texts = {}
+for row in open(texts_path, encoding='utf-8'):
+    if row.startswith('@'):
+        label, text = row[1:].rstrip('\n').split('|', 1)
+        texts[label] = text
+segments = {}
+for label, first, last, _ in MOUTH_SEGMENTS:
+    if label in recorded:
+        seq = envelope(f'{work}/voice_{label}.wav')
+    elif label in lines:
+        seq = envelope(f'{work}/line_{label}.wav')
+    else:
+        seq = from_text(texts[label])
+    segments[label] = seq[:last - first]  # the last frame shuts or holds
+with open(out_path, 'w', encoding='utf-8') as f:
+    json.dump({'segments': segments}, f, indent=0, sort_keys=True)
+    f.write('\n')
+EOF
+
+echo "gen_player_sounds: $((16 + 5 + ${#takes[@]} + ${#lines[@]})) sound files in $out; visemes in $here/player_visemes.json"

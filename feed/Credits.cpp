@@ -1,0 +1,11 @@
+#include "feed/Credits.h"
+
+namespace game {
+
+void Credits::frameScript(int frame) {
+    if (frame == 1 || frame == totalFrames()) {
+        stop();
+    }
+}
+
+} // namespace game
