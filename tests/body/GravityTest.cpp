@@ -19,7 +19,8 @@ TEST_F(Gravity, AFallFromRestTakesTheStepsOfTheTable) {
     const double steps[] = {1.3,     1.69,    2.197,   2.8561,  3.7129,  4.8268,  6.2749, 8.1573,
                             10.6045, 13.7858, 17.9216, 23.2981, 30.2875, 39.3738, 39.3738};
     tick(4);
-    anim().movestate = 5; // airborne: the walk-off test leaves the loop alone
+    anim().gotoAndStop(1); // held still, so that no segment rewrites `movestate`
+    anim().movestate = 5;  // airborne: the walk-off test leaves the loop alone
     body()->gravity = 1;
     body()->setY(-5000);
     gravityClip().gotoAndStop(1);

@@ -32,6 +32,8 @@ TEST_F(Motors, HeldRightRaisesSpeedByHalfOncePerFrameUpToTopspeedAndMovesTwice) 
         {4.5, {1.5, 2, 2.5, 3, 3.5, 4, 4.5, 4.5}},
         {3.2, {1.5, 2, 2.5, 3, 3.5, 3.5}}, // rises stop once at or above the cap: ends above it
     };
+    // The motor alone: the animation clip, held on its script-less frame 1, sets no speed caps.
+    anim().gotoAndStop(1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.topspeed);
         body()->setX(0);

@@ -149,10 +149,11 @@ TEST_F(TitleSong, InPlayTheCopyPausesWhenThePlayerIsFarAndResumesWhereItPaused) 
     run(1);
     EXPECT_FALSE(inWorld->paused);
     ASSERT_NE(inWorld->channel, pausedChannel);
-    const auto play = std::find_if(audio.records.begin() + long(mark), audio.records.end(),
-                                   [](const auto& r) { return r.command == Command::Play; });
+    // Other sounds play meanwhile (the player's steps): find the copy's own restart.
+    const auto play = std::find_if(audio.records.begin() + long(mark), audio.records.end(), [](const auto& r) {
+        return r.command == Command::Play && r.file == "song_glorvane.mp3";
+    });
     ASSERT_NE(play, audio.records.end());
-    EXPECT_EQ(play->file, "song_glorvane.mp3");
     EXPECT_DOUBLE_EQ(play->startMs, pausedAt);
     // The body may have moved in that tick (gravity): the mix follows where it stands now.
     const game::SoundMix mix =
@@ -173,8 +174,10 @@ TEST_F(TitleSong, ReachingItsEndOnTheTitleRestartsItFromTheBeginningOnANewChanne
     ASSERT_TRUE(runUntil([&] { return songChannel() != first; }, int(leftMs / (1000.0 / 60)) + 5));
     EXPECT_EQ(root().currentFrame(), 5);
     EXPECT_FALSE(audio.playing(first));
-    const auto play = std::find_if(audio.records.begin() + long(mark), audio.records.end(),
-                                   [](const auto& r) { return r.command == Command::Play; });
+    // Other sounds play meanwhile (the player's first steps): find the song's own restart.
+    const auto play = std::find_if(audio.records.begin() + long(mark), audio.records.end(), [](const auto& r) {
+        return r.command == Command::Play && r.file == game::TitleSong::kFile;
+    });
     ASSERT_NE(play, audio.records.end());
     EXPECT_EQ(play->file, "song_glorvane2.mp3");
     EXPECT_EQ(play->startMs, 0);
