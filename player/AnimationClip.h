@@ -2,20 +2,33 @@
 // GameRoot as `guts`. Its frame labels are the interface through which the body, the controls and the
 // rest of the town drive the player; its public fields are the player's state.
 //
-// The clip's children are its sensors: `finder` (tested against the hotspots), `hanger`, `hangerIN`,
-// `hangerOUT` (the hand zones the hang points test), `blocker` (the head, tested by the ceilings) and
-// `shadow` (the drop shadow the floors show and hide), with the head `head`.
+// Children: the head `head`, the hands `FrontHand` and `BackHand`, the sensors `finder` (tested against
+// the hotspots), `hanger`, `hangerIN`, `hangerOUT` (the hand zones the hang points test), `blocker`
+// (the head, tested by the ceilings), the drop shadow `shadow`, and the posed rig pieces.
 //
-// Frames 1 to 4 are the start-up; the segments that follow are filled in frame by frame by their own
-// code (frameScript dispatches on the frame number); frames without a script are plain frames.
+// Frames 1 to 4 are the start-up; the segments follow, each family in its own source file:
+//   5-41, 86-369      ground locomotion      AnimLocomotion.cpp
+//   42-85, 370-569    jumps, falls, free fall AnimJumps.cpp
+//   570-749           hit reactions          AnimHits.cpp
+//   750-1019          idle loop and tablet   AnimIdle.cpp
+//   1370-1785         ledge hangs and climb  AnimHangs.cpp
+// frameScript dispatches on the frame number; frames without a script are plain frames. Every segment
+// is drawn facing left; the flip clip mirrors it for the other facing.
 #pragma once
 
 #include "engine/Clip.h"
 #include "engine/Stage.h"
+#include "player/SoundBank.h"
+
+#include <array>
+#include <string_view>
 
 namespace game {
 
+class Camera;
+class Hand;
 class PhysicsBody;
+class PlayerHead;
 
 class AnimationClip : public engine::Clip {
 public:
@@ -24,6 +37,60 @@ public:
     /// The frames whose rotation the steerable free fall steps.
     static constexpr int kFreeFallFirst = 515;
     static constexpr int kFreeFallLast = 560;
+    /// The rotation cycle of the free fall and the frames on which the body-angle class is 2.
+    static constexpr int kSpinFirst = 518;
+    static constexpr int kSpinLast = 558;
+    static constexpr int kAngle2First = 531;
+    static constexpr int kAngle2Last = 548;
+    /// Sideways step of the free fall per frame of steering.
+    static constexpr double kSteer = 16;
+
+    /// A label and the frame it stands on, as the segments' scripts rely on them.
+    struct LabelFrame {
+        std::string_view label;
+        int frame;
+    };
+    // clang-format off
+    static constexpr std::array<LabelFrame, 89> kLabels{{
+        // ground locomotion
+        {"run", 5}, {"runback", 14}, {"jumpreturn1", 16}, {"runloop", 17}, {"onestep", 86},
+        {"runturn", 106}, {"runturnidle", 126}, {"idleturn", 145}, {"idleturnrun", 173},
+        {"stopping2", 188}, {"stopping3a", 212}, {"stopping4a", 261}, {"idleb", 283}, {"stopping5a", 285},
+        {"runup1", 313}, {"runup2", 323}, {"runup3", 333}, {"runup4", 343}, {"runup5", 353},
+        {"idlec", 360}, {"runup6", 363},
+        // jumps, falls and the free fall
+        {"jump3", 42}, {"jump3hold", 66}, {"jump1", 370}, {"comingdown1", 392}, {"jump1hold", 393},
+        {"comingdown0", 414}, {"comingdown0hold", 420}, {"comingdown2", 434}, {"comingdown2hold", 436},
+        {"comingdown3", 451}, {"comingdown3hold", 455}, {"idled", 469}, {"jump2", 472},
+        {"jump2switch1", 477}, {"jump2switch2", 478}, {"jump2switch3", 479}, {"jump2hold", 500},
+        {"freefall3a", 518}, {"freefall3", 527}, {"freefall3b", 558}, {"cd0land", 566}, {"idledd", 568},
+        // hit reactions
+        {"knock1", 571}, {"knock2", 590}, {"godkick1", 609}, {"godkick2", 628}, {"godswat1", 647},
+        {"godswat2", 666}, {"godlightning1", 685}, {"godlightning2", 700}, {"moosehit1", 715},
+        {"moosehit2", 731},
+        // idle and tablet, and the two scenes the tablet leads on to
+        {"idle", 750}, {"idleloop", 751}, {"idlea", 824}, {"ipad", 907}, {"ipadloop", 917},
+        {"ipadout", 993}, {"tweet1", 1020}, {"porn1", 1231},
+        // ledge hangs and climb
+        {"hang1", 1375}, {"hang1hanging", 1500}, {"hang2", 1547}, {"hang2return", 1560},
+        {"hang2IN", 1591}, {"hang2OUT", 1635}, {"hang3", 1672}, {"hang3IN", 1711}, {"hang1IN", 1713},
+        {"hang3OUT", 1727}, {"hang1OUT", 1729}, {"climb1", 1745},
+        // rebirth, death, the scenes and the end pose (their segments come with their own issues)
+        {"alive1", 1786}, {"alive1hold", 1920}, {"alive1go", 1936}, {"splathold", 1984}, {"dead1", 1988},
+        {"dead2", 2059}, {"getglasses", 2128}, {"getmoustache", 2295}, {"getspraycan", 2473},
+        {"pabst01", 2661}, {"billboard1", 2860}, {"billboard2", 3093}, {"tantrum1", 3328},
+        {"billboard3", 3973}, {"strave1", 5408}, {"endnest", 5961},
+    }};
+    // clang-format on
+    /// The frame of `label` in kLabels, or 0.
+    static constexpr int frameOf(std::string_view label) {
+        for (const LabelFrame& l : kLabels) {
+            if (l.label == label) {
+                return l.frame;
+            }
+        }
+        return 0;
+    }
 
     // ---- State (the values frame 3 writes) ----
     int movestate = 1; ///< 1 idle, 2 running, 3 turning from standing, 4 stopping, 5 airborne,
@@ -49,6 +116,17 @@ public:
     int timer = 0;
     int typed = 0;
     double dice = 0;
+    // The roll of each hit reaction, copied into `dice` at once.
+    double diceknock1 = 0;
+    double diceknock2 = 0;
+    double dicegodkick1 = 0;
+    double dicegodkick2 = 0;
+    double dicegodswat1 = 0;
+    double dicegodswat2 = 0;
+    double dicelightning1 = 0;
+    double dicelightning2 = 0;
+    double dicemoosehit1 = 0;
+    double dicemoosehit2 = 0;
 
     // ---- References (frame 3) ----
     engine::ClipRef<engine::Clip> soundbank;
@@ -62,7 +140,53 @@ protected:
     void frameScript(int frame) override;
 
 private:
+    // ---- Segment families (one source file each) ----
     void startUp();
+    void locomotionScript(int frame);
+    void jumpScript(int frame);
+    void hitScript(int frame);
+    void idleScript(int frame);
+    void hangScript(int frame);
+
+    // ---- Conventions shared by the segments (AnimationClip.cpp) ----
+    PhysicsBody* body() const;
+    SoundBank* bank() const;
+    Hand* frontHand() const;
+    Hand* backHand() const;
+    PlayerHead* head() const;
+    Camera* camera() const;
+    bool facesLeft() const;
+    /// +1 facing right, -1 facing left: the sign of a step toward the facing.
+    double facingSign() const { return facesLeft() ? -1 : 1; }
+    /// The body's `leftpressed` or `rightpressed` is 1.
+    bool directionHeld() const;
+    /// The body is blocked on the side it faces.
+    bool wallAhead() const;
+    /// Both hands to a pose label, or played on (released).
+    void handsPose(const char* label);
+    void handsRelease();
+    /// Both hands to "fist"; unless `always`, only while the front hand is not already a fist.
+    void handsFist(bool always);
+    /// The step (or landing) sound of the body's `footsound`; `plainOnly` plays it only on plain floors.
+    void footstep(bool plainOnly = false);
+    void landingSound();
+    void voice(SoundBank::EventVoice v);
+    /// The three jumps' takeoff: the jump height, the rise unless the body falls fast, the camera.
+    void takeoff(double height);
+    /// The last frame of a turn: face the other way.
+    void flip();
+    /// The reset of the idle holds; `finderToo` also switches the finder on.
+    void idleReset(bool finderToo);
+    /// The body's `DONTMOOF` and `topspeed`; a negative cap leaves the cap alone.
+    void freeze(int dontmoof, double cap = -1);
+    void setCap(double cap);
+    /// Sets the camera's `Yoverride`.
+    void cameraYoverride(int value);
+    /// Both motors' `speed` to 1.
+    void motorsRest();
+    /// The landing test of a fall: landed when the body's `gravity` is at most `limit` (and, with
+    /// `waitWhileHanging`, `hanging` is not 1): freezes the motors; otherwise back to `holdLabel`.
+    bool landingTest(double limit, bool waitWhileHanging, bool freezeOnLanding, std::string_view holdLabel);
 };
 
 } // namespace game

@@ -1,0 +1,132 @@
+// The animation clip's idle stand and tablet (frames 750-1019): "idle" with its full reset, the idle
+// loop with its timer, the partial reset "idlea", the tablet coming out ("ipad"), its loop with the input
+// check and the tablet timer ("ipadloop"), and putting it away ("ipadout").
+#include "body/ButtonCluster.h"
+#include "body/PhysicsBody.h"
+#include "body/TouchPad.h"
+#include "player/AnimationClip.h"
+#include "player/PlayerHead.h"
+#include "shell/GameRoot.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kIdleTimerFrame = 752;
+constexpr int kTabletTimerFrame = 918;
+constexpr int kTabletCheckFirst = 917;
+constexpr int kTabletCheckLast = 992;
+
+/// A press of a direction, of up or down, or of the jump button.
+bool anyPress(const GameRoot& root, const PhysicsBody* body) {
+    if (body && (body->leftpressed == 1 || body->rightpressed == 1)) {
+        return true;
+    }
+    if (const auto* pad = dynamic_cast<const TouchPad*>(root.find("control"));
+        pad && (pad->upPressed == 1 || pad->downPressed == 1)) {
+        return true;
+    }
+    const auto* buttons = dynamic_cast<const ButtonCluster*>(root.find("Faction"));
+    return buttons && buttons->jumpPressed == 1;
+}
+
+} // namespace
+
+void AnimationClip::idleScript(int frame) {
+    GameRoot& root = rootOf(*this);
+    PhysicsBody* b = body();
+    if (frame == frameOf("tweet1") || frame == frameOf("porn1")) {
+        // The tweet and the second tablet scene are not built yet: until they are, their entries put
+        // the tablet away rather than play on into the frames that follow.
+        gotoAndPlay("ipadout");
+        return;
+    }
+    if (frame >= kTabletCheckFirst && frame <= kTabletCheckLast) {
+        if (frame == kTabletCheckFirst) {
+            findOn = 0;
+        }
+        if (anyPress(root, b)) {
+            gotoAndPlay("ipadout");
+        }
+        if (frame == kTabletTimerFrame) {
+            ++timer;
+            if (timer > 1 && root.tweetmove == 1) {
+                gotoAndPlay("tweet1");
+                timer = 0;
+            } else if (timer > 1 && root.tweetmove == 2) {
+                gotoAndPlay("porn1");
+                timer = 0;
+            }
+        }
+        if (frame == kTabletCheckLast) {
+            gotoAndPlay("ipadloop");
+        }
+        return;
+    }
+    switch (frame) {
+    case 750: // the full reset
+        findOn = 1;
+        handsRelease();
+        hangCheck = 0;
+        blockCheck = 0;
+        jumpstate = 1;
+        movestate = 1;
+        turningleft = 0;
+        turningright = 0;
+        onestep = 0;
+        SMACKED = 0;
+        timer = 0;
+        break;
+    case kIdleTimerFrame:
+        if (root.gamestarted == 1 && dead != 1 && root.tweetmove != 10) {
+            ++timer;
+        }
+        if (timer > 1) {
+            timer = 0;
+            gotoAndPlay("ipad");
+        }
+        break;
+    case 824: // the partial reset, on every pass of the loop
+        findOn = 1;
+        jumpstate = 1;
+        movestate = 1;
+        turningleft = 0;
+        turningright = 0;
+        onestep = 0;
+        break;
+    case 899:
+        gotoAndPlay("idleloop");
+        break;
+    case 907: // the tablet comes out
+        findOn = 0;
+        jumpstate = 0;
+        movestate = 10;
+        if (b) {
+            b->DONTMOOF = 1;
+        }
+        turningleft = 0;
+        turningright = 0;
+        break;
+    case 916:
+        if (PlayerHead* h = head()) {
+            h->playwag1 = 1;
+        }
+        break;
+    case 993: // the tablet goes away
+        findOn = 0;
+        if (PlayerHead* h = head(); h && h->idle == 1) {
+            h->gotoAndPlay("wag1");
+        }
+        break;
+    case 1015:
+        if (b) {
+            b->DONTMOOF = 0;
+        }
+        gotoAndPlay("idle");
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace game

@@ -1,0 +1,293 @@
+// Headless scenarios on the real town, driven through the pad and the jump button: the labels the
+// animation clip passes through and where the body ends up.
+#include "player/AnimFixture.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace animtest;
+
+namespace {
+
+using Labels = std::vector<std::string>;
+
+class Scenario : public Player {
+protected:
+    /// True when `expected` appears in the trace in this order (other labels may come between).
+    bool passesThrough(const Labels& expected) const {
+        auto it = trace.begin();
+        for (const std::string& label : expected) {
+            it = std::find(it, trace.end(), label);
+            if (it == trace.end()) {
+                return false;
+            }
+            ++it;
+        }
+        return true;
+    }
+    void jump() {
+        buttons().goJumpTouch();
+        buttons().stopJumpTouch();
+    }
+    double highest = 0;
+    void runWatchingHeight(int n) {
+        for (int i = 0; i < n; ++i) {
+            runTraced(1);
+            highest = std::min(highest, body().y());
+        }
+    }
+};
+
+// The tutorial street: the start floor's surface at y 0, the ledge above it at y -200 from x -2400 to
+// -2200, with its hang point at (-2410, -202) that catches a player facing right.
+constexpr double kStreet = 0;
+constexpr double kLedgeTop = -200;
+constexpr double kHangX = -2410;
+constexpr double kHangY = -202 + 138;
+
+TEST_F(Scenario, RunningTurningAndStopping) {
+    startPlaying();
+    standAt(-2800, kStreet);
+    startTrace();
+    pad().goRightTouch();
+    runTraced(40);
+    const double ranTo = body().x();
+    EXPECT_GT(ranTo, -2800 + 150); // up to 8 px a frame once the cap is 4
+    EXPECT_LT(ranTo, -2800 + 40 * 8);
+    EXPECT_EQ(body().topspeed, 4);
+    // Reverse: the run turn, the flip at its end, and the run on to the left.
+    pad().stopRightTouch();
+    pad().goLeftTouch();
+    runTraced(45);
+    EXPECT_EQ(facingFrame(), 1);
+    EXPECT_LT(body().x(), ranTo - 60);
+    const double turnedAt = body().x();
+    // Release: a stop by the stride's phase, then standing.
+    pad().stopLeftTouch();
+    runTraced(60);
+    EXPECT_EQ(anim().movestate, 1);
+    EXPECT_LT(body().x(), turnedAt);
+    EXPECT_GT(body().x(), turnedAt - 80); // the motor winds down over a few frames
+    EXPECT_DOUBLE_EQ(body().y(), kStreet);
+    EXPECT_TRUE(passesThrough({"run", "runloop", "runturn", "runloop"})) << ::testing::PrintToString(trace);
+    const bool stopped = std::any_of(trace.begin(), trace.end(), [](const std::string& l) {
+        return l == "stopping3a" || l == "stopping4a" || l == "stopping5a";
+    });
+    EXPECT_TRUE(stopped) << ::testing::PrintToString(trace);
+    EXPECT_TRUE(trace.back() == "idlea" || trace.back() == "idleloop" || trace.back() == "idleb")
+        << ::testing::PrintToString(trace);
+}
+
+TEST_F(Scenario, AQuickPressGivesTheSingleStepOfElevenPixels) {
+    startPlaying();
+    standAt(-2800, kStreet, 1);
+    startTrace();
+    pad().goLeftTouch();
+    run(2);
+    pad().stopLeftTouch();
+    ASSERT_TRUE(runTracedUntil([&] { return anim().currentLabel() == "onestep"; }, 20));
+    const double stepFrom = body().x(); // the motors ran until the step froze them
+    runTraced(40);
+    EXPECT_EQ(trace, (Labels{"idleloop", "run", "onestep", "idlea"}));
+    EXPECT_DOUBLE_EQ(body().x(), stepFrom - 11);
+    EXPECT_EQ(anim().onestep, 0);
+}
+
+TEST_F(Scenario, TheStandingJumpRisesInPlaceAndRestsInItsHold) {
+    startPlaying();
+    standAt(-2800, kStreet);
+    startTrace();
+    jump();
+    runWatchingHeight(80);
+    EXPECT_EQ(trace, (Labels{"idleloop", "jump1", "comingdown1", "jump1hold", "idlec"}))
+        << ::testing::PrintToString(trace);
+    EXPECT_LT(highest, -80);
+    EXPECT_DOUBLE_EQ(body().y(), kStreet);
+    EXPECT_NEAR(body().x(), -2800, 1e-9);
+    EXPECT_EQ(anim().findOn, 0); // the standing jump's rest keeps the finder off
+}
+
+TEST_F(Scenario, TheHopTravelsTowardTheHeldDirectionAndRestsWithTheFinderOn) {
+    startPlaying();
+    standAt(-2800, kStreet);
+    startTrace();
+    pad().goRightTouch();
+    jump();
+    runWatchingHeight(20);
+    pad().stopRightTouch();
+    runWatchingHeight(60);
+    EXPECT_TRUE(passesThrough({"jump2", "jump2switch1", "jump2hold", "idled"}))
+        << ::testing::PrintToString(trace);
+    EXPECT_LT(highest, -60);
+    EXPECT_GT(body().x(), -2800 + 40);
+    EXPECT_DOUBLE_EQ(body().y(), kStreet);
+    EXPECT_EQ(anim().findOn, 1);
+    EXPECT_EQ(anim().hopping, 1);
+}
+
+TEST_F(Scenario, TheRunningLeapFliesOnAndRunsOnWhileTheDirectionIsHeld) {
+    startPlaying();
+    standAt(-2950, kStreet);
+    pad().goRightTouch();
+    run(25);
+    ASSERT_EQ(anim().jumpstate, 3);
+    const double from = body().x();
+    startTrace();
+    jump();
+    runWatchingHeight(50);
+    EXPECT_TRUE(passesThrough({"jump3", "jump3hold", "jumpreturn1", "runloop"}))
+        << ::testing::PrintToString(trace);
+    EXPECT_LT(highest, -80);
+    EXPECT_GT(body().x(), from + 250); // eight px a frame all the way
+    EXPECT_DOUBLE_EQ(body().y(), kStreet);
+    EXPECT_EQ(anim().movestate, 2);
+    pad().stopRightTouch();
+}
+
+TEST_F(Scenario, TheLeapWithoutADirectionLandsIntoAStop) {
+    startPlaying();
+    standAt(-2950, kStreet);
+    pad().goRightTouch();
+    run(25);
+    startTrace();
+    jump();
+    run(2);
+    pad().stopRightTouch();
+    runTraced(80);
+    EXPECT_TRUE(passesThrough({"jump3", "jump3hold", "stopping2"})) << ::testing::PrintToString(trace);
+    EXPECT_EQ(anim().movestate, 1);
+    EXPECT_DOUBLE_EQ(body().y(), kStreet);
+}
+
+TEST_F(Scenario, WalkingOffTheLedgeFallsToTheStreetIntoTheLandingHold) {
+    startPlaying();
+    standAt(-2300, kLedgeTop, 1);
+    run(5);
+    ASSERT_DOUBLE_EQ(body().y(), kLedgeTop);
+    startTrace();
+    pad().goLeftTouch();
+    ASSERT_TRUE(runTracedUntil([&] { return anim().movestate == 5; }, 120));
+    pad().stopLeftTouch();
+    runTraced(60);
+    EXPECT_TRUE(passesThrough({"run", "runloop", "comingdown0", "comingdown0hold", "idlec"}))
+        << ::testing::PrintToString(trace);
+    EXPECT_EQ(trace.back(), "idlec");
+    EXPECT_DOUBLE_EQ(body().y(), kStreet);
+    EXPECT_LT(body().x(), -2400);
+    EXPECT_EQ(body().DONTMOOF, 0);
+}
+
+TEST_F(Scenario, AJumpUnderTheLedgeCatchesItAndUpClimbsOntoIt) {
+    startPlaying();
+    standAt(-2440, kStreet);
+    startTrace();
+    jump();
+    ASSERT_TRUE(runTracedUntil([&] { return anim().hanging == 1; }, 60)) << ::testing::PrintToString(trace);
+    runTraced(30);
+    // Caught on the way up, the rise's step of that frame still lifts the body a few px above the spot.
+    const double hungAt = body().y();
+    EXPECT_DOUBLE_EQ(body().x(), kHangX);
+    EXPECT_LE(hungAt, kHangY);
+    EXPECT_GT(hungAt, kHangY - 10);
+    EXPECT_EQ(anim().movestate, 6);
+    runTraced(200); // the hang holds still
+    EXPECT_DOUBLE_EQ(body().y(), hungAt);
+    pad().goUpTouch();
+    pad().stopUpTouch();
+    runTraced(60);
+    EXPECT_TRUE(passesThrough({"jump1", "hang1", "hang1hanging", "climb1", "idle"}))
+        << ::testing::PrintToString(trace);
+    EXPECT_DOUBLE_EQ(body().y(), kLedgeTop); // 140 up, then down onto the ledge's floor
+    EXPECT_NEAR(body().x(), kHangX + 13.2, 1e-9);
+    EXPECT_EQ(anim().movestate, 1);
+    EXPECT_EQ(body().DONTMOOF, 1); // until the next run start
+}
+
+TEST_F(Scenario, DownDropsFromTheLedgeBackToTheStreet) {
+    startPlaying();
+    standAt(-2440, kStreet);
+    startTrace();
+    jump();
+    ASSERT_TRUE(runTracedUntil([&] { return anim().hanging == 1; }, 60));
+    runTraced(20);
+    pad().goDownTouch();
+    pad().stopDownTouch();
+    runTraced(60);
+    EXPECT_TRUE(passesThrough({"hang1", "comingdown3", "comingdown3hold", "idled"}))
+        << ::testing::PrintToString(trace);
+    EXPECT_EQ(trace.back(), "idled");
+    EXPECT_DOUBLE_EQ(body().y(), kStreet);
+    EXPECT_DOUBLE_EQ(body().x(), kHangX);
+    EXPECT_EQ(anim().hanging, 0);
+    EXPECT_EQ(anim().findOn, 1);
+}
+
+TEST_F(Scenario, AHitKnocksThePlayerBackAndLeavesHimStandingFrozen) {
+    startPlaying();
+    standAt(-2700, kStreet);
+    startTrace();
+    anim().gotoAndPlay("moosehit1"); // as the dodgeball sends it to a player facing right
+    runTraced(30);
+    EXPECT_EQ(trace, (Labels{"idleloop", "moosehit1", "idle", "idleloop"}));
+    EXPECT_DOUBLE_EQ(body().x(), -2700 - 105);
+    EXPECT_DOUBLE_EQ(body().y(), kStreet);
+    EXPECT_EQ(body().DONTMOOF, 1);
+    // A press runs again.
+    pad().goRightTouch();
+    runTraced(20);
+    EXPECT_EQ(trace.back(), "runloop");
+    EXPECT_GT(body().x(), -2700 - 105);
+    pad().stopRightTouch();
+}
+
+TEST_F(Scenario, StandingIdleBringsOutTheTabletAndAPressPutsItAway) {
+    startPlaying();
+    standAt(-2800, kStreet);
+    ASSERT_EQ(root().tweetmove, 1);
+    anim().gotoAndPlay("idle");
+    startTrace();
+    int ticks = 0;
+    ASSERT_TRUE(runTracedUntil(
+        [&] {
+            ++ticks;
+            return anim().currentLabel() == "ipad";
+        },
+        400));
+    EXPECT_NEAR(ticks, 150, 3); // the second pass of the idle timer
+    runTraced(40);
+    EXPECT_EQ(anim().currentLabel(), "ipadloop");
+    EXPECT_EQ(anim().movestate, 10);
+    const double x = body().x();
+    pad().goRightTouch(); // the press moves nothing while the tablet is out
+    run(1);
+    pad().stopRightTouch();
+    runTraced(40);
+    EXPECT_EQ(trace, (Labels{"idle", "idleloop", "idlea", "idleloop", "ipad", "ipadloop", "ipadout", "idle",
+                             "idleloop"}))
+        << ::testing::PrintToString(trace);
+    EXPECT_DOUBLE_EQ(body().x(), x);
+    EXPECT_EQ(body().DONTMOOF, 0);
+    EXPECT_EQ(anim().movestate, 1);
+}
+
+TEST_F(Scenario, ThreeStandingJumpsSpeakThreeTakesInTurn) {
+    startPlaying();
+    standAt(-2800, kStreet);
+    const std::size_t from = audio.records.size();
+    for (int i = 0; i < 3; ++i) {
+        jump();
+        ASSERT_TRUE(runUntil([&] { return anim().currentLabel() == "idlec"; }, 120));
+        run(30); // let the landing voice end
+    }
+    std::vector<std::string> takeoffs;
+    for (const std::string& f : playedSince(from)) {
+        if (f.rfind("voice_jump1", 0) == 0) {
+            takeoffs.push_back(f);
+        }
+    }
+    EXPECT_EQ(takeoffs,
+              (std::vector<std::string>{"voice_jump1a.mp3", "voice_jump1b.mp3", "voice_jump1c.mp3"}));
+    EXPECT_TRUE(anyStartsWith(playedSince(from), "voice_jumpdown"));
+}
+
+} // namespace

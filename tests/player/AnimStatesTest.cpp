@@ -1,0 +1,527 @@
+// The animation clip as a state machine, in the real game: the frame each segment is entered on and
+// the state it writes, where it goes on each input, and the sounds it plays.
+#include "player/AnimFixture.h"
+#include "player/PlayerHead.h"
+
+#include <cmath>
+
+using namespace animtest;
+
+namespace {
+
+using game::AnimationClip;
+
+constexpr int kKeep = -100;     ///< "not written": the sentinel the test puts in first stays
+constexpr int kSentinel = 7;    ///< DONTMOOF before the label is sent
+constexpr double kCapMark = 99; ///< topspeed before the label is sent
+
+class AnimStates : public Player {
+protected:
+    /// Back to a quiet stand on the start floor with every input released.
+    void reset() {
+        body().leftpressed = 0;
+        body().rightpressed = 0;
+        pad().upPressed = 0;
+        pad().downPressed = 0;
+        anim().hanging = 0;
+        anim().freefalling = 0;
+        anim().dead = 0;
+        anim().runback = 0;
+        body().gravity = 2;
+        body().gravityClip()->gotoAndPlay("comingdown");
+        standAt(-2800, 0);
+    }
+};
+
+TEST_F(AnimStates, EachSegmentIsEnteredOnItsFrameAndWritesItsState) {
+    struct Extra {
+        int AnimationClip::*field;
+        int value;
+    };
+    struct Row {
+        const char* label;
+        bool stop; ///< sent as a stop
+        int ticks; ///< ticks after the label before the check (to the first scripted frame)
+        int frame;
+        int movestate, jumpstate;
+        double topspeed; ///< kKeep: unchanged
+        int dontmoof;    ///< kKeep: unchanged
+        int findOn;      ///< kKeep: unchanged
+        std::vector<Extra> extra;
+    };
+    const Row rows[] = {
+        {"run", false, 0, 5, 2, 1, 2, 0, kKeep, {{&AnimationClip::onestep, 0}, {&AnimationClip::timer, 0}}},
+        {"onestep", false, 0, 86, 1, 1, 2, 1, 1, {{&AnimationClip::onestep, 1}}},
+        {"runturn", false, 2, 108, 2, 1, kKeep, kKeep, 1, {{&AnimationClip::halfturn, 0}}},
+        {"runturnidle", false, 0, 126, 2, 1, 2, kKeep, 1, {}},
+        {"idleturn", false, 0, 145, 3, 1, kKeep, kKeep, 1, {{&AnimationClip::onestep, 0}}},
+        {"idleturnrun", false, 0, 173, 2, 1, kKeep, kKeep, 1, {{&AnimationClip::halfturn, 1}}},
+        {"stopping2", false, 0, 188, 4, 1, 2, kKeep, 1, {}},
+        {"stopping3a", false, 0, 212, 4, 1, 2, kKeep, 1, {}},
+        {"stopping4a", false, 0, 261, 4, 1, 2, kKeep, 1, {}},
+        {"stopping5a", false, 0, 285, 4, 1, 2, kKeep, 1, {}},
+        {"runup1", false, 0, 313, 4, 1, 2, kKeep, 1, {}},
+        {"runup6", false, 0, 363, 4, 1, 2, kKeep, 1, {}},
+        {"jump3",
+         false,
+         1,
+         43,
+         5,
+         0,
+         kKeep,
+         kKeep,
+         0,
+         {{&AnimationClip::leaping, 1}, {&AnimationClip::hopping, 0}}},
+        {"jump1",
+         false,
+         0,
+         370,
+         5,
+         0,
+         2,
+         kKeep,
+         0,
+         {{&AnimationClip::leaping, 0}, {&AnimationClip::hopping, 0}}},
+        {"jump2",
+         false,
+         0,
+         472,
+         5,
+         0,
+         4.5,
+         kKeep,
+         0,
+         {{&AnimationClip::hopping, 1}, {&AnimationClip::hangCheck, 0}}},
+        {"comingdown0", false, 0, 414, 5, 1, kKeep, kKeep, 0, {{&AnimationClip::hangCheck, 1}}},
+        {"comingdown1", false, 0, 392, 5, 1, kKeep, kKeep, 0, {{&AnimationClip::hanging, 0}}},
+        {"comingdown2", false, 0, 434, 5, 1, kKeep, kKeep, 0, {{&AnimationClip::hangCheck, 0}}},
+        {"comingdown3", false, 0, 451, 5, 1, kKeep, kKeep, 0, {{&AnimationClip::hangCheck, 0}}},
+        {"freefall3",
+         true,
+         0,
+         527,
+         5,
+         0,
+         kKeep,
+         1,
+         0,
+         {{&AnimationClip::freefalling, 1}, {&AnimationClip::leaping, 1}}},
+        {"godkick1", false, 0, 609, 10, 0, kKeep, 1, 0, {{&AnimationClip::SMACKED, 1}}},
+        {"godswat2", false, 0, 666, 10, 0, kKeep, 1, 0, {{&AnimationClip::SMACKED, 1}}},
+        {"godlightning1", false, 0, 685, 10, 0, kKeep, 1, 0, {{&AnimationClip::SMACKED, 1}}},
+        {"moosehit2", false, 0, 731, 10, 0, kKeep, 1, 0, {{&AnimationClip::hanging, 0}}},
+        {"idle",
+         false,
+         0,
+         750,
+         1,
+         1,
+         kKeep,
+         kKeep,
+         1,
+         {{&AnimationClip::SMACKED, 0}, {&AnimationClip::timer, 0}}},
+        {"ipad", false, 0, 907, 10, 0, kKeep, 1, 0, {}},
+        {"hang2OUT", false, 0, 1635, 6, 0, kKeep, kKeep, 0, {{&AnimationClip::hanging, 1}}},
+        {"hang3IN", false, 2, 1713, 6, 0, kKeep, kKeep, 0, {{&AnimationClip::hanging, 1}}},
+        {"climb1", false, 0, 1745, 6, 1, kKeep, kKeep, 0, {{&AnimationClip::hanging, 0}}},
+    };
+    startPlaying();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.label);
+        reset();
+        anim().SMACKED = 5;
+        anim().timer = 5;
+        anim().hanging = 5;
+        anim().halfturn = 5;
+        anim().onestep = 5;
+        anim().hangCheck = 5;
+        anim().findOn = 5;
+        body().topspeed = kCapMark;
+        body().DONTMOOF = kSentinel;
+        r.stop ? anim().gotoAndStop(r.label) : anim().gotoAndPlay(r.label);
+        run(r.ticks);
+        EXPECT_EQ(anim().currentFrame(), r.frame);
+        EXPECT_EQ(anim().movestate, r.movestate);
+        EXPECT_EQ(anim().jumpstate, r.jumpstate);
+        EXPECT_EQ(body().topspeed, r.topspeed == kKeep ? kCapMark : r.topspeed);
+        EXPECT_EQ(body().DONTMOOF, r.dontmoof == kKeep ? kSentinel : r.dontmoof);
+        EXPECT_EQ(anim().findOn, r.findOn == kKeep ? 5 : r.findOn);
+        for (const Extra& e : r.extra) {
+            EXPECT_EQ(anim().*(e.field), e.value);
+        }
+    }
+}
+
+TEST_F(AnimStates, AReleaseInTheRunLoopStopsByThePhaseOfTheStride) {
+    struct Row {
+        int releaseSeenOn;
+        const char* variant;
+    };
+    const Row rows[] = {{18, "stopping4a"}, {20, "stopping4a"}, {22, "stopping3a"},
+                        {24, "stopping3a"}, {26, "stopping3a"}, {28, "stopping5a"},
+                        {30, "stopping5a"}, {36, "stopping5a"}, {38, "stopping4a"}};
+    startPlaying();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.releaseSeenOn);
+        reset();
+        pad().goRightTouch();
+        ASSERT_TRUE(runUntil([&] { return anim().currentFrame() == AnimationClip::frameOf("runloop"); }, 40));
+        ASSERT_TRUE(runUntil([&] { return anim().currentFrame() == r.releaseSeenOn - 1; }, 30));
+        pad().stopRightTouch();
+        run(1);
+        EXPECT_EQ(anim().currentFrame(), AnimationClip::frameOf(r.variant));
+        EXPECT_EQ(anim().movestate, 4);
+        EXPECT_EQ(body().topspeed, 2);
+    }
+}
+
+TEST_F(AnimStates, AWallEndsTheRunOnTheNextFrameThatLooksForOne) {
+    struct Row {
+        int wallFrom; ///< the wall appears after this frame
+        int endsOn;
+        const char* variant;
+    };
+    const Row rows[] = {{17, 18, "stopping4a"}, {21, 22, "stopping3a"}, {23, 28, "stopping5a"}};
+    startPlaying();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.wallFrom);
+        reset();
+        pad().goRightTouch();
+        ASSERT_TRUE(runUntil([&] { return anim().currentFrame() == r.wallFrom; }, 60));
+        int frame = anim().currentFrame();
+        while (anim().currentFrame() >= 17 && anim().currentFrame() <= 39) {
+            frame = anim().currentFrame();
+            body().DONTMOOFRIGHT = 1; // held against a wall ahead, as the side walls keep it
+            run(1);
+        }
+        EXPECT_EQ(frame + 1, r.endsOn);
+        EXPECT_EQ(anim().currentFrame(), AnimationClip::frameOf(r.variant));
+        pad().stopRightTouch();
+        body().DONTMOOFRIGHT = 0;
+    }
+}
+
+TEST_F(AnimStates, APressDuringAStopBreaksIntoTheRunUpOfThatPhase) {
+    struct Row {
+        const char* variant;
+        int pressSeenOn;
+        const char* runup;
+    };
+    const Row rows[] = {
+        {"stopping2", 189, "runup5"},  {"stopping2", 207, "runup1"},  {"stopping3a", 213, "runup6"},
+        {"stopping3a", 221, "runup1"}, {"stopping3a", 241, "runup2"}, {"stopping3a", 257, "runup3"},
+        {"stopping4a", 262, "runup5"}, {"stopping4a", 280, "runup1"}, {"stopping5a", 286, "runup4"},
+        {"stopping5a", 296, "runup1"}, {"stopping5a", 308, "runup2"}};
+    startPlaying();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.variant) + " " + std::to_string(r.pressSeenOn));
+        reset();
+        anim().gotoAndPlay(r.variant);
+        ASSERT_TRUE(runUntil([&] { return anim().currentFrame() == r.pressSeenOn - 1; }, 60));
+        anim().runback = 1; // what the body's goingright sets during a stop
+        run(1);
+        EXPECT_EQ(anim().currentFrame(), AnimationClip::frameOf(r.runup));
+        // The run-up ends in "runback", which leads back into the run loop.
+        run(6);
+        EXPECT_EQ(anim().currentFrame(), AnimationClip::frameOf("runback"));
+        EXPECT_EQ(anim().runback, 0);
+    }
+}
+
+TEST_F(AnimStates, AStopWithoutAPressEndsInIdleOrInTheHold) {
+    struct Row {
+        const char* variant;
+        int lastFrame;
+        const char* end;
+    };
+    const Row rows[] = {{"stopping2", 209, "idlea"},
+                        {"stopping3a", 258, "idlea"},
+                        {"stopping4a", 282, "idleb"},
+                        {"stopping5a", 310, "idleb"}};
+    startPlaying();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.variant);
+        reset();
+        anim().gotoAndPlay(r.variant);
+        const int from = anim().currentFrame();
+        run(r.lastFrame - from);
+        EXPECT_EQ(anim().currentFrame(), AnimationClip::frameOf(r.end));
+        run(40); // a hold stays; idlea goes on through the idle loop
+        if (std::string(r.end) == "idleb") {
+            EXPECT_EQ(anim().currentFrame(), AnimationClip::frameOf("idleb"));
+        } else {
+            EXPECT_GT(anim().currentFrame(), AnimationClip::frameOf("idlea"));
+        }
+    }
+}
+
+TEST_F(AnimStates, APressSeenInTheStandingJumpsCrouchTurnsItIntoTheHopAtItsPhase) {
+    struct Row {
+        int pressSeenOn;
+        int entersOn; ///< 0: no switch, the standing jump goes on
+        bool hopVoice;
+    };
+    const Row rows[] = {{371, 472, true},  {372, 477, false}, {373, 477, false},
+                        {374, 478, false}, {375, 479, false}, {376, 0, false}};
+    startPlaying();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.pressSeenOn);
+        reset();
+        bank().speaking = 0;
+        buttons().goJumpTouch();
+        buttons().stopJumpTouch();
+        ASSERT_EQ(anim().currentFrame(), 370);
+        run(r.pressSeenOn - 371);
+        const std::size_t from = audio.records.size();
+        body().rightpressed = 1; // the pad's flag; the player faces right already
+        run(1);
+        EXPECT_EQ(anim().currentFrame(), r.entersOn == 0 ? r.pressSeenOn : r.entersOn);
+        run(6);
+        EXPECT_EQ(anyStartsWith(playedSince(from), "voice_jump2"), r.hopVoice);
+        EXPECT_EQ(anim().hopping, r.entersOn == 0 ? 0 : 1);
+        body().rightpressed = 0;
+        ASSERT_TRUE(runUntil([&] { return anim().movestate == 1; }, 200));
+    }
+}
+
+TEST_F(AnimStates, TheRunLoopStepsTwicePerStrideOnFrames17And28) {
+    startPlaying();
+    reset();
+    pad().goRightTouch();
+    ASSERT_TRUE(runUntil([&] { return anim().currentFrame() == 17; }, 40));
+    // A step asked for by a frame's script sounds as the sound clip enters its frame, on the next tick.
+    std::vector<int> stepFrames;
+    for (int i = 0; i < 46; ++i) {
+        const int askedOn = anim().currentFrame();
+        const std::size_t from = audio.records.size();
+        run(1);
+        if (anyStartsWith(playedSince(from), "step_plain")) {
+            stepFrames.push_back(askedOn);
+        }
+    }
+    pad().stopRightTouch();
+    EXPECT_EQ(stepFrames, (std::vector<int>{17, 28, 17, 28, 17}));
+}
+
+TEST_F(AnimStates, TheFreeFallTurnsBackWithTheFacingDirectionAndOnWithTheOther) {
+    startPlaying();
+    reset();
+    body().setY(-20000); // high above the town: nothing lands him
+    anim().gotoAndStop("freefall3");
+    ASSERT_EQ(anim().currentFrame(), 527);
+    // Facing right, left steps on and moves 16 px left each frame; the class is 2 exactly on 531-548.
+    body().leftpressed = 1;
+    std::vector<int> seen;
+    for (int i = 0; i < 41; ++i) {
+        const double x = body().x();
+        run(1);
+        EXPECT_DOUBLE_EQ(body().x(), x - 16);
+        const int f = anim().currentFrame();
+        seen.push_back(f);
+        EXPECT_EQ(anim().freefallangle, f >= 531 && f <= 548 ? 2 : 1) << "frame " << f;
+        EXPECT_FALSE(anim().playing());
+    }
+    // 41 steps from 527 go round the cycle once: past 558 comes 518.
+    EXPECT_EQ(seen.front(), 528);
+    EXPECT_EQ(seen[30], 558);
+    EXPECT_EQ(seen[31], 518);
+    EXPECT_EQ(seen.back(), 527);
+    // Right, facing right, steps back; from the first frame it wraps to the last.
+    body().leftpressed = 0;
+    body().rightpressed = 1;
+    anim().gotoAndStop(519);
+    run(1);
+    EXPECT_EQ(anim().currentFrame(), 518);
+    const double x = body().x();
+    run(1);
+    EXPECT_EQ(anim().currentFrame(), 558);
+    EXPECT_DOUBLE_EQ(body().x(), x + 16);
+    // Facing left, the same right press steps on.
+    root().facing.get()->gotoAndStop(1);
+    run(1);
+    EXPECT_EQ(anim().currentFrame(), 518);
+    // No direction: the figure neither turns nor moves sideways.
+    body().rightpressed = 0;
+    const double still = body().x();
+    run(5);
+    EXPECT_EQ(anim().currentFrame(), 518);
+    EXPECT_DOUBLE_EQ(body().x(), still);
+    EXPECT_EQ(anim().freefalling, 1);
+}
+
+TEST_F(AnimStates, OutsideTheFreeFallTheSteeringNeverStepsTheClip) {
+    startPlaying();
+    reset();
+    anim().gotoAndStop(514);
+    body().leftpressed = 1;
+    run(3);
+    EXPECT_EQ(anim().currentFrame(), 514);
+    anim().gotoAndStop(561);
+    run(3);
+    EXPECT_EQ(anim().currentFrame(), 561);
+    body().leftpressed = 0;
+}
+
+TEST_F(AnimStates, AGhostInFreeFallLandsOnAFloorButTheLivingStayInTheFall) {
+    startPlaying();
+    for (int ghost : {0, 1}) {
+        SCOPED_TRACE(ghost);
+        reset();
+        body().setY(-400);
+        anim().gotoAndStop("freefall3");
+        anim().dead = ghost;
+        startTrace();
+        runTraced(120);
+        EXPECT_DOUBLE_EQ(body().y(), 0);
+        if (ghost == 1) {
+            EXPECT_EQ(trace, (std::vector<std::string>{"freefall3", "cd0land", "idledd"}));
+            EXPECT_EQ(anim().freefalling, 0);
+            EXPECT_EQ(body().DONTMOOF, 1);
+            EXPECT_FALSE(anim().child("shadow")->visible());
+        } else {
+            EXPECT_EQ(anim().currentFrame(), 527);
+            EXPECT_EQ(anim().freefalling, 1);
+        }
+        anim().dead = 0;
+    }
+}
+
+TEST_F(AnimStates, EachHitKnocksTheBodyByItsStepsAndReturnsToIdle) {
+    struct Row {
+        const char* label;
+        int facing;
+        std::vector<double> steps; ///< x change on each frame from the entry
+        int clearsOn;              ///< frames after the entry on which SMACKED is 0 again
+        int exitsAfter;            ///< frames from the entry to "idle"
+        const char* voice;
+        double AnimationClip::*roll;
+    };
+    const std::vector<double> s15(7, 15), m15(7, -15), s5(8, 5), m5(8, -5);
+    const Row rows[] = {
+        {"moosehit1", 1, s15, 11, 11, "voice_hitfront", &AnimationClip::dicemoosehit1},
+        {"moosehit1", 2, m15, 11, 11, "voice_hitfront", &AnimationClip::dicemoosehit1},
+        {"moosehit2", 2, s15, 14, 14, "voice_hitback", &AnimationClip::dicemoosehit2},
+        {"godswat2", 2, {14, 13, 12, 11, 10, 9, 8}, 14, 14, "voice_hitback", &AnimationClip::dicegodswat2},
+        {"godswat2",
+         1,
+         {-14, -13, -12, -11, -10, -9, -8},
+         14,
+         14,
+         "voice_hitback",
+         &AnimationClip::dicegodswat2},
+        {"godkick1",
+         2,
+         {-11, -10, -9, -8, -7, -6, -5},
+         14,
+         14,
+         "voice_hitfront",
+         &AnimationClip::dicegodkick1},
+        {"godlightning1", 2, m5, 6, 10, "voice_hitlightning", &AnimationClip::dicelightning1},
+        {"godlightning2", 1, m5, 6, 10, "voice_hitlightning", &AnimationClip::dicelightning2},
+    };
+    startPlaying();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.label) + " facing " + std::to_string(r.facing));
+        reset();
+        standAt(-2700, 0, r.facing);
+        bank().speaking = 0;
+        const std::size_t from = audio.records.size();
+        std::vector<double> steps;
+        double x = body().x();
+        anim().gotoAndPlay(r.label);
+        const int entry = anim().currentFrame();
+        for (int i = 0; i <= r.exitsAfter; ++i) {
+            if (i > 0) {
+                run(1);
+            }
+            if (i < int(r.steps.size())) {
+                steps.push_back(body().x() - x);
+                x = body().x();
+            }
+            if (i < r.clearsOn) {
+                EXPECT_EQ(anim().SMACKED, 1) << "frame " << entry + i;
+            }
+        }
+        EXPECT_EQ(steps, r.steps);
+        EXPECT_EQ(anim().currentFrame(), AnimationClip::frameOf("idle"));
+        EXPECT_EQ(anim().SMACKED, 0);
+        EXPECT_EQ(body().DONTMOOF, 1); // the idle reset leaves the freeze
+        EXPECT_TRUE(anyStartsWith(playedSince(from), r.voice));
+        EXPECT_EQ(anim().*(r.roll), anim().dice);
+        EXPECT_GE(anim().dice, 1);
+        EXPECT_LE(anim().dice, 100);
+        ASSERT_TRUE(runUntil([&] { return bank().speaking == 0; }, 200));
+    }
+}
+
+TEST_F(AnimStates, AHitWhileAVoiceSpeaksIsSilentAndOtherwiseTheSame) {
+    startPlaying();
+    reset();
+    standAt(-2700, 0, 1);
+    bank().speaking = 1;
+    const std::size_t from = audio.records.size();
+    const double x = body().x();
+    anim().gotoAndPlay("moosehit1");
+    run(11);
+    EXPECT_EQ(anim().currentFrame(), AnimationClip::frameOf("idle"));
+    EXPECT_DOUBLE_EQ(body().x(), x + 105);
+    EXPECT_FALSE(anyStartsWith(playedSince(from), "voice_"));
+    bank().speaking = 0;
+}
+
+TEST_F(AnimStates, TheLightningReactionRequestsAHeadWagAndAlwaysShowsAnExpression) {
+    startPlaying();
+    for (int i = 0; i < 6; ++i) {
+        reset();
+        auto* head = dynamic_cast<game::PlayerHead*>(anim().child("head"));
+        ASSERT_NE(head, nullptr);
+        head->playwag1 = 0;
+        anim().gotoAndPlay("godlightning1");
+        run(8); // the roll comes on frame 693
+        const double d = anim().dice;
+        const char* expected = d < 20   ? "swat3"
+                               : d < 40 ? "ham2"
+                               : d < 60 ? "sad1"
+                               : d < 80 ? "swat3"
+                                        : "swat2";
+        EXPECT_EQ(head->currentLabel(), expected) << "roll " << d;
+        EXPECT_EQ(head->playwag1, 1);
+        ASSERT_TRUE(runUntil([&] { return bank().speaking == 0 && anim().movestate == 1; }, 200));
+    }
+}
+
+TEST_F(AnimStates, BeforePlayStartsTheStartUpStepsIntoIdleAndTheTabletNeverComes) {
+    launch();
+    ASSERT_TRUE(runUntil([&] { return root().guts.get() != nullptr && root().stats.get() != nullptr; }, 400));
+    const double x = body().x();
+    startTrace();
+    ASSERT_TRUE(runTracedUntil([&] { return buttonArmed(); }, 600));
+    runTraced(400);
+    EXPECT_EQ(root().gamestarted, 0);
+    if (!trace.empty() && trace.front().empty()) {
+        trace.erase(trace.begin()); // the start-up frames carry no label
+    }
+    ASSERT_GE(trace.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(trace.begin(), trace.begin() + 4),
+              (std::vector<std::string>{"run", "onestep", "idlea", "idleloop"}));
+    EXPECT_DOUBLE_EQ(body().x(), x + 11); // the single step, toward the facing (right)
+    for (const std::string& label : trace) {
+        EXPECT_NE(label, "ipad");
+    }
+}
+
+TEST_F(AnimStates, AGhostStandsIdleWithoutEndAndTheTabletNeverComes) {
+    startPlaying();
+    reset();
+    anim().dead = 1;
+    anim().gotoAndPlay("idle");
+    startTrace();
+    runTraced(500);
+    EXPECT_GE(trace.size(), 7u); // three passes and more of the loop
+    for (const std::string& label : trace) {
+        EXPECT_TRUE(label == "idle" || label == "idleloop" || label == "idlea") << label;
+    }
+    anim().dead = 0;
+}
+
+} // namespace
