@@ -25,7 +25,7 @@ std::string usage() {
            "  --frames N            stop after N ticks (headless: required)\n"
            "  --headless            run without a window or sound device; prints the state as JSON at the "
            "end\n"
-           "  --touches FILE        headless: the touch script to play (see README)\n"
+           "  --touches FILE        the touch script to play, headless or in the window (see README)\n"
            "  --arch NAME           headless: the processor architecture to report (e.g. ARM)\n"
            "  --verbose             print timing figures at exit\n";
 }

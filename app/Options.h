@@ -15,7 +15,7 @@ struct Options {
     std::uint64_t seed = 1;
     bool headless = false;
     std::uint64_t frames = 0;      ///< headless: ticks to run; windowed: stop after N (0 = never)
-    std::filesystem::path touches; ///< headless: the touch script
+    std::filesystem::path touches; ///< the touch script (headless and windowed runs)
     int width = 1280;              ///< window size, or the screen size a headless run reports
     int height = 720;
     bool fullscreen = false;

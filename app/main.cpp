@@ -27,22 +27,32 @@ std::unique_ptr<game::Game> loadGame(const app::Options& o, engine::Audio& audio
     return game;
 }
 
+/// Reads the touch script of --touches into `script` (left empty without the option); false, with the
+/// reason on stderr, when the file cannot be read or parsed.
+bool readTouches(const app::Options& o, std::optional<engine::headless::TouchScript>& script) {
+    if (o.touches.empty()) {
+        return true;
+    }
+    std::ifstream in(o.touches);
+    if (!in) {
+        std::cerr << o.touches.string() << ": cannot be read\n";
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    auto parsed = engine::headless::TouchScript::parse(text.str(), o.touches.string());
+    if (!parsed.ok()) {
+        std::cerr << parsed.error().describe() << "\n";
+        return false;
+    }
+    script = std::move(parsed.value());
+    return true;
+}
+
 int runHeadless(const app::Options& o) {
     std::optional<engine::headless::TouchScript> script;
-    if (!o.touches.empty()) {
-        std::ifstream in(o.touches);
-        if (!in) {
-            std::cerr << o.touches.string() << ": cannot be read\n";
-            return 2;
-        }
-        std::stringstream text;
-        text << in.rdbuf();
-        auto parsed = engine::headless::TouchScript::parse(text.str(), o.touches.string());
-        if (!parsed.ok()) {
-            std::cerr << parsed.error().describe() << "\n";
-            return 2;
-        }
-        script = std::move(parsed.value());
+    if (!readTouches(o, script)) {
+        return 2;
     }
     engine::headless::HeadlessPlatform platform;
     platform.setScreenSize(o.width, o.height);
@@ -62,6 +72,10 @@ int runHeadless(const app::Options& o) {
 
 #ifdef TRENDLE_HAVE_SDL
 int runWindowed(const app::Options& o) {
+    std::optional<engine::headless::TouchScript> script;
+    if (!readTouches(o, script)) {
+        return 2;
+    }
     engine::sdl::WindowOptions window;
     window.width = o.width;
     window.height = o.height;
@@ -82,6 +96,11 @@ int runWindowed(const app::Options& o) {
     run.maxFrames = o.frames;
     run.screenshots = o.screenshots;
     run.verbose = o.verbose;
+    if (script) {
+        // The touches go in before each tick, as the headless runner dispatches them.
+        engine::Stage& stage = game->stage();
+        run.beforeTick = [&script, &stage](std::uint64_t tick) { script->dispatch(tick, stage); };
+    }
     return sdl->run(game->stage(), run);
 }
 #endif

@@ -1,5 +1,6 @@
-// One headless tick of the whole laid-out town in play, the body running right along the street, and
-// its share of the 33.3 ms frame budget of play at 30 frames per second.
+// One headless tick of the whole laid-out town in play, the body running right along the street with a
+// finger held on the pad's right (the pad's own loop calls `goingright` in every tick), and its share
+// of the 33.3 ms frame budget of play at 30 frames per second.
 #include "body/PhysicsBody.h"
 #include "engine/headless/HeadlessAudio.h"
 #include "engine/headless/HeadlessPlatform.h"
@@ -33,13 +34,21 @@ void TownTickInPlay(benchmark::State& state) {
         state.SkipWithError("the game did not reach play");
         return;
     }
+    const engine::Clip* right = game->root().find("control.buttRight");
+    if (!right) {
+        state.SkipWithError("no pad");
+        return;
+    }
+    const engine::Rect box = right->stageBounds();
+    game->stage().touchBegin(1, {(box.left + box.right) / 2, (box.top + box.bottom) / 2});
     for (auto _ : state) {
-        body->rightpressed = 1;
-        body->goingright();
         game->stage().tick();
         if (body->x() > 1600) { // back to the start of the street before the hall's stairs
             body->setX(-1700);
         }
+    }
+    if (body->rightpressed != 1) {
+        state.SkipWithError("the pad let go");
     }
     state.counters["clips"] = double(game->stage().clipCount());
 }

@@ -219,6 +219,9 @@ int SdlApp::run(Stage& stage, const RunOptions& opts) {
         const std::uint64_t tickStart = SDL_GetPerformanceCounter();
         while (due >= frequency && ticksThisPass < kMaxTicksPerPass &&
                (opts.maxFrames == 0 || ticksRun < opts.maxFrames)) {
+            if (opts.beforeTick) {
+                opts.beforeTick(stage.tickCount() + 1);
+            }
             stage.tick();
             stage.audio().advance(1000.0 / rate);
             due -= frequency;

@@ -15,8 +15,10 @@
 //      A resize needs nothing: the fit is recomputed every pass. Closing the window ends the loop.
 //   2. Ticks. Wall-clock time (SDL_GetPerformanceCounter) goes into one integer accumulator; as many
 //      stage.tick() run as whole frames of 1 / stage.frameRate() have passed, at most kMaxTicksPerPass;
-//      whole frames beyond that are dropped, so a stall never spirals. Each tick is followed by
-//      audio.advance(1000.0 / rate).
+//      whole frames beyond that are dropped, so a stall never spirals. Before each tick,
+//      opts.beforeTick (when set) gets the number of the tick about to run (stage.tickCount() + 1), the
+//      place where a scripted run dispatches its touches, as the headless runner does; each tick is
+//      followed by audio.advance(1000.0 / rate).
 //   3. Draw once, take the screenshots that are due, present (with vsync when asked for), then sleep
 //      until the next tick is due when the present came back early.
 //
@@ -30,6 +32,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -59,6 +62,8 @@ struct RunOptions {
     /// (tick, path of a .bmp file) pairs, in any order.
     std::vector<std::pair<std::uint64_t, std::filesystem::path>> screenshots;
     bool verbose = false; ///< print the renderer, tick count and average frame times at exit
+    /// Called before each tick with the number of the tick about to run; empty for none.
+    std::function<void(std::uint64_t tick)> beforeTick;
 };
 
 class SdlApp {
