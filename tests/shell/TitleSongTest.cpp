@@ -150,9 +150,10 @@ TEST_F(TitleSong, InPlayTheCopyPausesWhenThePlayerIsFarAndResumesWhereItPaused) 
     EXPECT_FALSE(inWorld->paused);
     ASSERT_NE(inWorld->channel, pausedChannel);
     // Other sounds play meanwhile (the player's steps): find the copy's own restart.
-    const auto play = std::find_if(audio.records.begin() + long(mark), audio.records.end(), [](const auto& r) {
-        return r.command == Command::Play && r.file == "song_glorvane.mp3";
-    });
+    const auto play =
+        std::find_if(audio.records.begin() + long(mark), audio.records.end(), [](const auto& r) {
+            return r.command == Command::Play && r.file == "song_glorvane.mp3";
+        });
     ASSERT_NE(play, audio.records.end());
     EXPECT_DOUBLE_EQ(play->startMs, pausedAt);
     // The body may have moved in that tick (gravity): the mix follows where it stands now.
@@ -175,9 +176,10 @@ TEST_F(TitleSong, ReachingItsEndOnTheTitleRestartsItFromTheBeginningOnANewChanne
     EXPECT_EQ(root().currentFrame(), 5);
     EXPECT_FALSE(audio.playing(first));
     // Other sounds play meanwhile (the player's first steps): find the song's own restart.
-    const auto play = std::find_if(audio.records.begin() + long(mark), audio.records.end(), [](const auto& r) {
-        return r.command == Command::Play && r.file == game::TitleSong::kFile;
-    });
+    const auto play =
+        std::find_if(audio.records.begin() + long(mark), audio.records.end(), [](const auto& r) {
+            return r.command == Command::Play && r.file == game::TitleSong::kFile;
+        });
     ASSERT_NE(play, audio.records.end());
     EXPECT_EQ(play->file, "song_glorvane2.mp3");
     EXPECT_EQ(play->startMs, 0);
