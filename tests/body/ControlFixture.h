@@ -19,8 +19,12 @@
 #pragma once
 
 #include "body/BodyClasses.h"
+#include "body/CeilingBlocker.h"
+#include "body/HangPoint.h"
 #include "body/Motor.h"
 #include "body/PhysicsBody.h"
+#include "body/SideWall.h"
+#include "body/TriggerZone.h"
 #include "engine/ArtLibrary.h"
 #include "engine/Stage.h"
 #include "engine/SymbolLibrary.h"
@@ -265,38 +269,24 @@ private:
         "hang3OUT",   "hang3IN",     "getglasses",  "getmoustache", "getspraycan", "pabst01", "billboard1",
         "billboard2", "billboard3",  "strave1",     "tantrum1",     "alive1"};
 
+    /// The wall, ceiling, hang point and zone families' symbols, and the hotspots'.
     static std::vector<const char*> colliderSymbols() {
-        return {"bookendleft_32",
-                "bookendright_42",
-                "bookendrightfreefallspecial_1009",
-                "bookendleftspecial1_40",
-                "bookendrightspecial1_41",
-                "bookenddeath_15",
-                "bookendspecialunblocker_39",
-                "blocker1_1005",
-                "blocker1hohOn_1036",
-                "blocker1mainOn_38",
-                "blocker1tutOn_35",
-                "blocker1special1_1007",
-                "blocker1special2_1010",
-                "grabber1_1002",
-                "grabber1mainOn_36",
-                "grabber1tutOn_34",
-                "grabber2_1003",
-                "grabber2hottub_1017",
-                "grabber2mainOn_37",
-                "grabber2tutOn_33",
-                "xtantrumL_43",
-                "xtantrumR_44",
-                "zoneturnfootsoundoff_1004",
-                "hotspotglasses",
-                "hotspotmoustache",
-                "hotspotspraycan",
-                "hotspotpabst01",
-                "hotspotbillboard",
-                "hotspotblackonblonde",
-                "hotspotstrave",
-                "hotspotmaiden"};
+        std::vector<const char*> out;
+        auto addAll = [&](const auto& members) {
+            for (const auto& m : members) {
+                out.push_back(m.symbol);
+            }
+        };
+        addAll(game::SideWall::kMembers);
+        addAll(game::CeilingBlocker::kMembers);
+        addAll(game::HangPoint::kMembers);
+        addAll(game::TriggerZone::kMembers);
+        for (const char* hotspot :
+             {"hotspotglasses", "hotspotmoustache", "hotspotspraycan", "hotspotpabst01", "hotspotbillboard",
+              "hotspotblackonblonde", "hotspotstrave", "hotspotmaiden"}) {
+            out.push_back(hotspot);
+        }
+        return out;
     }
 
     void loadAsset(const std::string& name) {

@@ -1,6 +1,10 @@
 // The town's layout (assets/layout/town.json) checked against the body's rules: every instance placed
 // once, every ledge within reach of the jump arc from a floor, every area reached in flag order.
+#include "body/CeilingBlocker.h"
 #include "body/FloorCollider.h"
+#include "body/HangPoint.h"
+#include "body/SideWall.h"
+#include "body/TriggerZone.h"
 
 #include <filesystem>
 #include <fstream>
@@ -69,31 +73,16 @@ TEST(TownLayout, EveryNamedInstanceIsPlacedOnceAndEveryClassOfTheFamiliesAppears
     for (const game::FloorMember& m : game::floors::kMembers) {
         EXPECT_TRUE(classes.count(std::string(m.symbol))) << m.symbol;
     }
-    for (const char* c : {"bookendleft_32",
-                          "bookendright_42",
-                          "bookendrightfreefallspecial_1009",
-                          "bookendleftspecial1_40",
-                          "bookendrightspecial1_41",
-                          "bookenddeath_15",
-                          "bookendspecialunblocker_39",
-                          "blocker1_1005",
-                          "blocker1hohOn_1036",
-                          "blocker1mainOn_38",
-                          "blocker1tutOn_35",
-                          "blocker1special1_1007",
-                          "blocker1special2_1010",
-                          "grabber1_1002",
-                          "grabber1mainOn_36",
-                          "grabber1tutOn_34",
-                          "grabber2_1003",
-                          "grabber2hottub_1017",
-                          "grabber2mainOn_37",
-                          "grabber2tutOn_33",
-                          "xtantrumL_43",
-                          "xtantrumR_44",
-                          "zoneturnfootsoundoff_1004"}) {
-        EXPECT_TRUE(classes.count(c)) << c;
-    }
+    // Every member of the wall, ceiling, hang point and trigger zone families is placed.
+    auto placedAll = [&](const auto& members) {
+        for (const auto& m : members) {
+            EXPECT_TRUE(classes.count(m.symbol)) << m.symbol;
+        }
+    };
+    placedAll(game::SideWall::kMembers);
+    placedAll(game::CeilingBlocker::kMembers);
+    placedAll(game::HangPoint::kMembers);
+    placedAll(game::TriggerZone::kMembers);
     for (const char* n : {"xglasses", "xmoustache", "xspraycan", "xpabst01", "xbillboard", "xblackonblonde",
                           "xstrave", "xmaiden", "god1", "talvo1", "talvo2", "talvo3"}) {
         EXPECT_TRUE(names.count(n)) << n;
