@@ -1,10 +1,13 @@
 #include "death/DeathClasses.h"
 
+#include "death/CorpseManager.h"
+#include "death/DeadTint.h"
+
 namespace game {
 
 void registerDeathClasses(engine::ClipRegistry& registry) {
-    // Nothing yet: the clips of this subsystem that exist so far have no behaviour of their own.
-    (void)registry;
+    registry.add<CorpseManager>(CorpseManager::kSymbol);
+    registry.add<DeadTint>(DeadTint::kSymbol);
 }
 
 } // namespace game

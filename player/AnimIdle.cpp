@@ -35,12 +35,6 @@ bool anyPress(const GameRoot& root, const PhysicsBody* body) {
 void AnimationClip::idleScript(int frame) {
     GameRoot& root = rootOf(*this);
     PhysicsBody* b = body();
-    if (frame == frameOf("tweet1") || frame == frameOf("porn1")) {
-        // The tweet and the second tablet scene are not built yet: until they are, their entries put
-        // the tablet away rather than play on into the frames that follow.
-        gotoAndPlay("ipadout");
-        return;
-    }
     if (frame >= kTabletCheckFirst && frame <= kTabletCheckLast) {
         if (frame == kTabletCheckFirst) {
             findOn = 0;

@@ -71,8 +71,12 @@ void AnimationClip::frameScript(int frame) {
         idleScript(frame);
     } else if (frame >= 1370 && frame <= 1785) {
         hangScript(frame);
-    } else if (frame == frameOf("tweet1") || frame == frameOf("porn1")) {
-        idleScript(frame);
+    } else if (frame >= frameOf("getglasses") && frame < frameOf("endnest")) {
+        sceneScript(frame);
+    } else if (frame >= frameOf("tweet1") && frame < 1370) {
+        tweetScript(frame);
+    } else if (frame >= frameOf("alive1") && frame < frameOf("getglasses")) {
+        deathScript(frame);
     }
 }
 

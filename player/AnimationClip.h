@@ -12,6 +12,9 @@
 //   570-749           hit reactions          AnimHits.cpp
 //   750-1019          idle loop and tablet   AnimIdle.cpp
 //   1370-1785         ledge hangs and climb  AnimHangs.cpp
+//   1020-1369         tweets, second tablet  AnimTweets.cpp
+//   1786-2127         rebirth and death      AnimDeath.cpp
+//   2128-5960         the scripted scenes    AnimScenes.cpp
 // frameScript dispatches on the frame number; frames without a script are plain frames. Every segment
 // is drawn facing left; the flip clip mirrors it for the other facing.
 #pragma once
@@ -51,7 +54,7 @@ public:
         int frame;
     };
     // clang-format off
-    static constexpr std::array<LabelFrame, 89> kLabels{{
+    static constexpr std::array<LabelFrame, 95> kLabels{{
         // ground locomotion
         {"run", 5}, {"runback", 14}, {"jumpreturn1", 16}, {"runloop", 17}, {"onestep", 86},
         {"runturn", 106}, {"runturnidle", 126}, {"idleturn", 145}, {"idleturnrun", 173},
@@ -70,7 +73,8 @@ public:
         {"moosehit2", 731},
         // idle and tablet, and the two scenes the tablet leads on to
         {"idle", 750}, {"idleloop", 751}, {"idlea", 824}, {"ipad", 907}, {"ipadloop", 917},
-        {"ipadout", 993}, {"tweet1", 1020}, {"porn1", 1231},
+        {"ipadout", 993}, {"tweet1", 1020}, {"typeloop", 1080}, {"typeout", 1117},
+        {"tweet1loop", 1130}, {"tweet1out", 1206}, {"porn1", 1231}, {"porn1loop", 1269}, {"porn1out", 1345},
         // ledge hangs and climb
         {"hang1", 1375}, {"hang1hanging", 1500}, {"hang2", 1547}, {"hang2return", 1560},
         {"hang2IN", 1591}, {"hang2OUT", 1635}, {"hang3", 1672}, {"hang3IN", 1711}, {"hang1IN", 1713},
@@ -147,6 +151,21 @@ private:
     void hitScript(int frame);
     void idleScript(int frame);
     void hangScript(int frame);
+    void tweetScript(int frame);
+    void deathScript(int frame);
+    /// The tablet's input check: a press of a direction, of up or down, or of the jump button.
+    bool tabletPressed() const;
+    /// The sound bank's volume, and GameRoot's `deadfade` and `hellfade` moved by these steps.
+    void ghostFade(double bankVolume, double deadStep, double hellStep);
+    void sceneScript(int frame);
+    // ---- The scripted scenes' shared form (AnimScenes.cpp) ----
+    void sceneEntry(bool releaseHands);
+    void sceneFraming(double scale, double vadjust);
+    void sceneScale(double scale);
+    void sceneVadjust(double vadjust);
+    void headPlay(const char* label);
+    void speakLine(const char* line);
+    void pilkfadeBy(double delta);
 
     // ---- Conventions shared by the segments (AnimationClip.cpp) ----
     PhysicsBody* body() const;

@@ -1,6 +1,9 @@
 #include "world/WorldClasses.h"
 
+#include "world/DeedPlaque.h"
+#include "world/HallDisplay.h"
 #include "world/RestingClip.h"
+#include "world/SceneProp.h"
 #include "world/World.h"
 
 namespace game {
@@ -10,6 +13,14 @@ void registerWorldClasses(engine::ClipRegistry& registry) {
     // Stand-ins that rest on frame 1 until the world's own elevator clips are built.
     registry.add<RestingClip>("elevatortweener_177");
     registry.add<RestingClip>("elevatorsfx_176");
+    // The hall's deed displays and plaque, and the props the player's scenes change.
+    for (const HallDisplayRow& row : hallDisplays()) {
+        registry.add(row.symbol, [&row] { return std::make_unique<HallDisplay>(row); });
+    }
+    registry.add<DeedPlaque>(DeedPlaque::kSymbol);
+    for (const ScenePropRow& row : sceneProps()) {
+        registry.add(row.symbol, [&row] { return std::make_unique<SceneProp>(row); });
+    }
 }
 
 } // namespace game

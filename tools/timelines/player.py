@@ -31,7 +31,8 @@ ANIMATION_LABELS = [
     ('godswat2', 666), ('godlightning1', 685), ('godlightning2', 700), ('moosehit1', 715), ('moosehit2', 731),
     # idle and tablet, and the two scenes the tablet leads on to
     ('idle', 750), ('idleloop', 751), ('idlea', 824), ('ipad', 907), ('ipadloop', 917), ('ipadout', 993),
-    ('tweet1', 1020), ('porn1', 1231),
+    ('tweet1', 1020), ('typeloop', 1080), ('typeout', 1117), ('tweet1loop', 1130), ('tweet1out', 1206),
+    ('porn1', 1231), ('porn1loop', 1269), ('porn1out', 1345),
     # ledge hangs and climb: seven grab segments; the hop's IN and OUT catches lead in through the frames
     # just before the first catch's IN and OUT entries
     ('hang1', 1375), ('hang1hanging', 1500), ('hang2', 1547), ('hang2return', 1560), ('hang2IN', 1591),

@@ -7,7 +7,9 @@ A class whose timeline no table defines yet is placed as a plain box of the same
 """
 
 import json
+import math
 import os
+import re
 import sys
 
 from timelines.dsl import *  # noqa: F401,F403
@@ -49,16 +51,70 @@ def place_point(item, boxes, missing):
     return clip(item['class'], name=item['name'], x=item['x'], y=item['y'])
 
 
+# --- What the player sees of the town's structure ---------------------------------------------------
+#
+# The floors, walls and ceilings are invisible colliders; until the town's own art is built, each
+# floor's walkable surface is drawn as a kerb strip, over a night sky and the ground below the street,
+# so that a player can see where to run, jump and hang.
+
+FLOOR_TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'body', 'FloorCollider.h')
+KERB, KERB_TOP, SKY, GROUND = '#8d9299', '#efe3c6', '#22305a', '#1a1423'
+
+
+def floor_surfaces(path=FLOOR_TABLE):
+    """Each floor class's surface kind and its offset (flat) or divisor (slanted), read from the floors'
+    own table in the game's code, so that the drawing follows the colliders."""
+    rows = {}
+    with open(path, encoding='utf-8') as f:
+        for m in re.finditer(r'\{"(\w+)", \w+, \w+, (Flat|LeftSlant|RightSlant), (-?\d+), (\d+),', f.read()):
+            rows[m.group(1)] = (m.group(2), int(m.group(3)), int(m.group(4)))
+    return rows
+
+
+def kerb(item, rows):
+    """The kerb strip on a floor's surface: flat along its top, slanted along its slope."""
+    kind, offset, k = rows.get(item['class'], ('Flat', 0, 0))
+    x0, w, top, h = item['x'], item['w'], item['y'], item['h']
+    if kind == 'Flat':
+        y = top + offset
+        return [rect('', w=w, h=12, x=x0, y=y, color=KERB), rect('', w=w, h=3, x=x0, y=y, color=KERB_TOP)]
+    # The slant's surface at a body x, as the floor computes it (slantGeometry, slantSurface).
+    upper, elevator, shifter = h / 5, w / (h / k), x0 + w / 2
+
+    def surface(bx):
+        offset = shifter - bx if kind == 'LeftSlant' else w - (shifter - bx)
+        return top - upper - offset / elevator
+
+    y_left, y_right = surface(x0), surface(x0 + w)
+    length = math.hypot(w, y_right - y_left)
+    angle = math.degrees(math.atan2(y_right - y_left, w))
+    return [rect('', w=length, h=12, x=x0, y=y_left, rot=angle, color=KERB),
+            rect('', w=length, h=3, x=x0, y=y_left, rot=angle, color=KERB_TOP)]
+
+
+def backdrop(layout):
+    xs = [f['x'] for f in layout['floors']] + [f['x'] + f['w'] for f in layout['floors']]
+    ys = [f['y'] for f in layout['floors']]
+    left, right, top = min(xs) - 1200, max(xs) + 1200, min(ys) - 1200
+    return [rect('', w=right - left, h=-top, x=left, y=top, color=SKY),
+            rect('', w=right - left, h=1200, x=left, y=0, color=GROUND)]
+
+
 def world(layout):
     boxes = symbol_boxes()
     missing = set()
     start = layout['start']
-    layers = [art(a['art'], x=a['x'], y=a['y']) for a in layout['scenery']]
+    rows = floor_surfaces()
+    layers = backdrop(layout)
+    layers += [art(a['art'], x=a['x'], y=a['y']) for a in layout['scenery']]
+    for item in layout['floors']:
+        layers += kerb(item, rows)
     for group in ('floors', 'walls', 'ceilings', 'zones', 'hotspots'):
         layers += [place_box(item, boxes, missing) for item in layout[group]]
     layers += [place_point(item, boxes, missing) for item in layout['hangs']]
     layers += [clip('roadHolder', name=r['name'], x=r['x'], y=r['y']) for r in layout['roads']]
     layers += [clip(f['class'], name=f['name'], x=f['x'], y=f['y']) for f in layout.get('fixtures', [])]
+    layers += [clip(p['class'], name=p['name'], x=p['x'], y=p['y']) for p in layout.get('props', [])]
     layers.append(rect('speaker1', w=10, h=10, left=-5, top=-5, color=INVISIBLE, x=layout['speaker1']['x'],
                        y=layout['speaker1']['y']))
     # The body last, so that it draws above the town.
@@ -69,8 +125,96 @@ def world(layout):
     return timeline('capsule_8', frames=30, layers=layers)
 
 
-def timelines():
+# --- The hall's deed displays and the props the player's scenes change -----------------------------
+
+NOT_DONE, DONE = '#6b6f7a', '#e3b341'
+
+
+def display(symbol, w, h):
+    """A hall display: frame 1 the deed not done (grey), frame 2 done (gold); standing on its base."""
+    return timeline(symbol, frames=2, layers=[
+        rect('notdone', w=w, h=h, left=-w / 2, top=-h, color=NOT_DONE, frm=1, to=1),
+        rect('done', w=w, h=h, left=-w / 2, top=-h, color=DONE, frm=2, to=2),
+    ])
+
+
+def holder(symbol, *children):
+    return timeline(symbol, layers=list(children))
+
+
+def scene_props():
+    lens = lambda name, x: rect(name, w=14, h=8, left=-7, top=-4, color='#101418', x=x)  # noqa: E731
     return [
+        display('HoHstatue01front_980', 60, 140),
+        display('HoHmmdownhand_945', 60, 140),
+        display('HoHsprayframe_971', 70, 100),
+        display('hallTarp', 90, 30),
+        display('hallOyvey', 90, 70),
+        display('hallPolaroid', 50, 60),
+        # The plaque: one lit bar more for each deed.
+        timeline('HoHwallendgame_925', frames=8, layers=[
+            rect('plate', w=120, h=80, left=-60, top=-80, color='#3a3f4b'),
+            *[rect('deed%d' % n, w=12, h=50, left=-52 + 15 * n, top=-65, color=DONE, frm=n + 1)
+              for n in range(1, 8)],
+        ]),
+        holder('hallNiche3', clip('HoHstatue01front_980', name='statue')),
+        holder('hallNiche4', clip('hallPolaroid', name='polaroid')),
+        holder('hallNiche5', clip('hallOyvey', name='oyvey')),
+        holder('hallNiche6', clip('HoHmmdownhand_945', name='statue'), clip('hallTarp', name='tarp', y=-150)),
+        holder('hallNiche7', clip('hallTarp', name='tarp')),
+        holder('hallNiche8', clip('HoHwallendgame_925', name='plaque', y=-40), clip('hallTarp', name='tarp')),
+        holder('hallNicheCan', clip('HoHsprayframe_971', name='front')),
+        # The glasses lying on the roof: the first pair glints (8 frames, looping), the others lie still.
+        timeline('roofGlassesSpin', frames=8, layers=[
+            lens('l', -8), lens('r', 8),
+            rect('glint', w=4, h=4, left=-2, top=-6, color='#ffffff', keys=[
+                key(1, tween=True, x=-10), key(8, x=10)]),
+        ]),
+        timeline('roofGlasses', layers=[lens('l', -8), lens('r', 8)]),
+        holder('deathroof2Holder', clip('roofGlassesSpin', name='glasses1'),
+               clip('roofGlasses', name='glasses2', x=30), clip('roofGlasses', name='glasses3', x=-30)),
+        timeline('streetMoustache', layers=[rect('tache', w=30, h=8, left=-15, top=-8, color='#2b1d14')]),
+        holder('section2Holder', clip('streetMoustache', name='moustache')),
+        # The spray can by the billboard, its inner can rocking; the billboard's cut-scene beside it.
+        timeline('sprayCanSpin', frames=12, layers=[
+            rect('can', w=12, h=26, left=-6, top=-26, color='#d23c3c', keys=[
+                key(1, tween=True, rot=-8), key(6, tween=True, rot=8), key(12, rot=-8)]),
+        ]),
+        timeline('billboardSprayCan', layers=[clip('sprayCanSpin', name='spraycan')]),
+        timeline('billboardGleam', frames=10, layers=[
+            rect('gleam', w=10, h=10, left=-5, top=-5, color='#ffffffc0', frm=2, to=9)]),
+        timeline('Timeline_536', frames=242, layers=[
+            rect('board', w=300, h=140, left=-150, top=-140, color='#c9c2a8'),
+            rect('paint', w=280, h=120, left=-140, top=-130, color='#5b8bd9', frm=40, keys=[
+                key(40, tween=True, sx=0.05), key(200, sx=1)]),
+            rect('figure', w=24, h=90, left=-12, top=-90, color='#e0e0e0', frm=2, to=241, keys=[
+                key(2, tween=True, x=-120, y=0), key(120, tween=True, x=120, y=0), key(230, x=-120, y=0)]),
+            rect('figureglasses', w=20, h=6, left=-10, top=-82, color='#101418', frm=2, to=241, keys=[
+                key(2, tween=True, x=-120), key(120, tween=True, x=120), key(230, x=-120)]),
+            rect('figuremoustache', w=14, h=4, left=-7, top=-70, color='#2b1d14', frm=2, to=241, keys=[
+                key(2, tween=True, x=-120), key(120, tween=True, x=120), key(230, x=-120)]),
+            clip('billboardGleam', name='billboardgleam', x=-100, y=-40),
+        ]),
+        holder('gentrybillboardHolder', clip('billboardSprayCan', name='spraycan'),
+               clip('Timeline_536', name='billboard', x=40, y=-200)),
+        timeline('pilkGleam', frames=12, layers=[
+            rect('gleam', w=16, h=16, left=-8, top=-8, color='#fff4a0', keys=[
+                key(1, tween=True, alpha=0.2), key(6, tween=True, alpha=1), key(12, alpha=0.2)]),
+        ]),
+        holder('gentryroofHolder', clip('pilkGleam', name='pilkgleam')),
+        # The beer can: upright at rest; from "picked" it is the empty can tossed back down.
+        timeline('pabstCan', frames=12, labels=[('picked', 2)], layers=[
+            rect('can', w=12, h=22, left=-6, top=-22, color='#3d62c4', keys=[
+                key(1, rot=0), key(2, tween=True, y=-30, rot=0), key(12, y=0, rot=90)]),
+        ]),
+        holder('tutroad2Holder', clip('pabstCan', name='pabst')),
+        timeline('pilksound_409'),
+        timeline('jetpacksound_900', frames=211),
+    ]
+
+
+def timelines():
+    return scene_props() + [
         world(load_layout()),
         # The street's four road clips; each holds the blood road `road` whose stages the corpses step.
         timeline('roadHolder', layers=[clip('bloodRoad', name='road')]),

@@ -1,0 +1,84 @@
+#include "characters/BillboardCutScene.h"
+
+#include "body/Camera.h"
+#include "body/PhysicsBody.h"
+#include "characters/PilkSound.h"
+#include "player/AnimationClip.h"
+#include "player/SoundBank.h"
+#include "shell/GameRoot.h"
+
+#include <algorithm>
+
+namespace game {
+
+namespace {
+
+void playBankChild(GameRoot& root, const char* name) {
+    if (auto* bank = dynamic_cast<SoundBank*>(root.find("soundbank"))) {
+        bank->playChild(name);
+    }
+}
+
+} // namespace
+
+void BillboardCutScene::frameScript(int frame) {
+    GameRoot& root = rootOf(*this);
+    if (frame == 1) {
+        if (root.donebillboard == 1) {
+            // The painted board, without handing anything back: no run of the scene is under way.
+            parking_ = true;
+            gotoAndStop(kFrames);
+            parking_ = false;
+        } else {
+            stop();
+        }
+        return;
+    }
+    if (parking_) {
+        return;
+    }
+    engine::Clip* world = root.stats.get() != nullptr ? root.stats.get()->parent() : nullptr;
+    if (frame >= kStart && frame <= kDuckLast && world != nullptr) {
+        if (auto* pilk = dynamic_cast<PilkSound*>(world->child("pilk"))) {
+            pilk->pilkfade += kDuckStep;
+        }
+    }
+    AnimationClip* guts = root.guts.get();
+    if (frame == kStart) {
+        if (guts != nullptr) {
+            guts->cinematic = 1;
+        }
+        if (auto* cam = dynamic_cast<Camera*>(root.find("cam"))) {
+            cam->SETSCALE = 100;
+        }
+        if (engine::Clip* glasses = child("figureglasses")) {
+            glasses->setVisible(root.doneglasses == 1);
+        }
+        if (engine::Clip* moustache = child("figuremoustache")) {
+            moustache->setVisible(root.donemoustache == 1);
+        }
+        if (engine::Clip* facing = root.facing.get()) {
+            facing->setVisible(false);
+        }
+    }
+    if (std::find(kLandings.begin(), kLandings.end(), frame) != kLandings.end()) {
+        playBankChild(root, "landingmetal");
+    }
+    if (std::find(kSteps.begin(), kSteps.end(), frame) != kSteps.end()) {
+        playBankChild(root, "footstepsmetal");
+    }
+    if (frame == kCameraBack && guts != nullptr) {
+        guts->cinematic = 0;
+    }
+    if (frame == kFrames) {
+        if (engine::Clip* facing = root.facing.get()) {
+            facing->setVisible(true);
+        }
+        if (guts != nullptr) {
+            guts->play();
+        }
+        stop();
+    }
+}
+
+} // namespace game

@@ -1,0 +1,39 @@
+// BillboardCutScene (`Timeline_536`): the painting of the billboard, the `billboard` inside the
+// world's `gentrybillboard`. Its figure (the children `figureglasses` and `figuremoustache` dress it)
+// paints the board while the player's own body clip is hidden.
+//
+// Frame 1 rests there, or, once GameRoot's `donebillboard` is 1, on the last frame (the painted board),
+// without the hand-over that the last frame makes at the end of a run. Jumped to frame 2 and played:
+// frames 2 to 33 raise the world's `pilk` song's `pilkfade` by 2 each; frame 2 takes the camera
+// (`cinematic` 1, zoom 100), dresses the figure with the items taken and hides the player's `facing`;
+// metal landings on frames 7 and 224, metal steps on 61, 72, 97, 113 and 137; frame 231 gives the
+// framing back (`cinematic` 0); frame 242 shows `facing`, plays the animation clip on and stops.
+// Its child `billboardgleam`, played on, is the gleam of the spray can.
+#pragma once
+
+#include "engine/Clip.h"
+
+#include <array>
+
+namespace game {
+
+class BillboardCutScene : public engine::Clip {
+public:
+    static constexpr const char* kSymbol = "Timeline_536";
+    static constexpr int kFrames = 242;
+    static constexpr int kStart = 2;
+    static constexpr int kDuckLast = 33;
+    static constexpr double kDuckStep = 2;
+    static constexpr int kCameraBack = 231;
+    static constexpr std::array<int, 2> kLandings{7, 224};
+    static constexpr std::array<int, 5> kSteps{61, 72, 97, 113, 137};
+
+protected:
+    void frameScript(int frame) override;
+
+private:
+    /// True while frame 1 parks the clip on its last frame.
+    bool parking_ = false;
+};
+
+} // namespace game

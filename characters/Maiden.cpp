@@ -1,0 +1,109 @@
+#include "characters/Maiden.h"
+
+#include "body/Camera.h"
+#include "shell/GameRoot.h"
+
+#include <string>
+
+namespace game {
+
+void Maiden::frameScript(int frame) {
+    if (frame == 1) {
+        stop();
+        return;
+    }
+    if (frame != kRise) {
+        return;
+    }
+    stop();
+    GameRoot& root = rootOf(*this);
+    if (AnimationClip* guts = root.guts.get()) {
+        guts->cinematic = 1;
+    }
+    if (auto* cam = dynamic_cast<Camera*>(root.find("cam"))) {
+        cam->SETSCALE = rises_ == 0 ? kFirstScale : kLaterScale;
+        cam->slowscale = kSlowScale;
+    }
+    ++rises_;
+    ready = 0;
+    ticks_ = 0;
+    phase_ = Phase::Rising;
+    addFrameHandler("ceremony", [this] { ceremony(); });
+}
+
+void Maiden::ceremony() {
+    if (phase_ == Phase::Resting) {
+        return;
+    }
+    ++ticks_;
+    if (phase_ == Phase::Counting) {
+        if (ticks_ == kCountAfterGo) {
+            phase_ = Phase::Resting;
+            countBody();
+            gotoAndStop(1); // back at rest, so that the next rise is a change of frame again
+        }
+        return;
+    }
+    if (ticks_ >= kReadyAt) {
+        ready = 1;
+    }
+    if (phase_ == Phase::Rising && ticks_ >= kRiseLength) {
+        if (ready == 0) {
+            if (AnimationClip* guts = rootOf(*this).guts.get()) {
+                guts->gotoAndPlay("alive1hold");
+            }
+            phase_ = Phase::Waiting;
+        } else {
+            bringBack();
+        }
+    } else if (phase_ == Phase::Waiting && ready == 1) {
+        bringBack();
+    }
+}
+
+void Maiden::bringBack() {
+    GameRoot& root = rootOf(*this);
+    if (auto* cam = dynamic_cast<Camera*>(root.find("cam"))) {
+        cam->slowscale = 0;
+    }
+    if (AnimationClip* guts = root.guts.get()) {
+        guts->cinematic = 0;
+        guts->gotoAndPlay("alive1go");
+    }
+    phase_ = Phase::Counting;
+    ticks_ = 0;
+}
+
+void Maiden::countBody() {
+    GameRoot& root = rootOf(*this);
+    int total = 0;
+    if (root.mySO) {
+        total = root.mySO->get("totalTrendles") + 1;
+        root.mySO->set("totalTrendles", total);
+        root.mySO->flush();
+    }
+    ++root.bodycount;
+    const PhysicsBody* body = root.stats.get();
+    engine::Clip* world = body != nullptr ? body->parent() : nullptr;
+    engine::Clip* board = world != nullptr ? world->find("hohArch.scoreboard") : nullptr;
+    if (board != nullptr) {
+        if (engine::Clip* t = board->child("total")) {
+            t->setText(std::to_string(total));
+        }
+        if (engine::Clip* t = board->child("bodies")) {
+            t->setText(std::to_string(root.bodycount));
+        }
+    }
+    if (const int band = bandOf(total); band > 0) {
+        if (engine::Clip* rank = board != nullptr ? board->child("rank") : nullptr) {
+            rank->gotoAndStop(band + 1);
+        }
+        root.unlockMedal(10 + band);
+    }
+    const engine::Clip* tub = world != nullptr ? world->child("hottubsound") : nullptr;
+    if (total > 99 && tub != nullptr && tub->currentFrame() == 1) {
+        root.hottub = 1;
+    }
+}
+
+} // namespace game

@@ -1,0 +1,18 @@
+#include "death/DeadTint.h"
+
+namespace game {
+
+void DeadTint::frameScript(int frame) {
+    if (frame == 1) {
+        setVisible(false);
+        stop();
+    } else if (frame == kDark) {
+        setVisible(true);
+    } else if (frame == kDarkHold) {
+        stop();
+    } else if (frame == kFrames) {
+        gotoAndStop(1);
+    }
+}
+
+} // namespace game

@@ -1,0 +1,31 @@
+#include "world/HallDisplay.h"
+
+#include "shell/GameRoot.h"
+
+namespace game {
+
+const std::array<HallDisplayRow, 6>& hallDisplays() {
+    static constexpr std::array<HallDisplayRow, 6> kDisplays{{
+        {"HoHstatue01front_980", &GameRoot::doneglasses},
+        {"HoHmmdownhand_945", &GameRoot::donemoustache},
+        {"HoHsprayframe_971", &GameRoot::donespraycan},
+        {"hallTarp", nullptr},
+        {"hallOyvey", nullptr},
+        {"hallPolaroid", nullptr},
+    }};
+    return kDisplays;
+}
+
+void HallDisplay::frameScript(int frame) {
+    if (frame == kNotDone) {
+        if (row_.deed != nullptr && rootOf(*this).*(row_.deed) == 1) {
+            gotoAndStop(kDone);
+        } else {
+            stop();
+        }
+    } else {
+        stop();
+    }
+}
+
+} // namespace game
