@@ -2,8 +2,7 @@
 
 from timelines.dsl import *  # noqa: F401,F403
 
-# The dark screen: a translucent dark square centred on its origin, large enough to cover the view
-# wherever the camera places it and however far it zooms out.
+# The dark screen: a translucent dark square, stretched over the view.
 TINT_ART, TINT_SIZE = 'deadtint', 1490
 TINT_FRAMES, TINT_DARK, TINT_HOLD, TINT_LIGHT = 40, 2, 20, 21
 
@@ -16,10 +15,15 @@ OTHER_CARDS = [29, 30, 31, *range(100, 111)]
 RANDOM_CARDS = 100
 
 
+# Placed at the camera's own x and y, which look ahead of the player and sit low, the tint must reach
+# from 745 left of and above that point to 1655 right of and 860 below it to cover a 16:9 screen.
+TINT_LEFT, TINT_TOP, TINT_RIGHT, TINT_BOTTOM = -745, -745, 1655, 860
+
+
 def dead_tint():
-    half = TINT_SIZE / 2
+    sx, sy = (TINT_RIGHT - TINT_LEFT) / TINT_SIZE, (TINT_BOTTOM - TINT_TOP) / TINT_SIZE
     return timeline('deadtintfancy_1116', frames=TINT_FRAMES, labels=[('dark', TINT_DARK), ('light', TINT_LIGHT)],
-                    layers=[art(TINT_ART, x=-half, y=-half, keys=[
+                    layers=[art(TINT_ART, x=TINT_LEFT, y=TINT_TOP, sx=sx, sy=sy, keys=[
                         key(1, alpha=0), key(TINT_DARK, alpha=0.05, tween=True), key(TINT_HOLD, alpha=1),
                         key(TINT_LIGHT, alpha=1, tween=True), key(TINT_FRAMES, alpha=0)])])
 

@@ -177,6 +177,28 @@ TABLET = pose(head=22, fa=(50, 70), ba=(40, 80), ff=(-6, 0), bf=(6, 0))
 TAP = pose(head=24, fa=(48, 72), ba=(62, 60), ff=(-6, 0), bf=(6, 0))
 
 
+# The scenes, the death and the rebirth.
+KNEEL = pose(hy=-36, lean=18, head=10, fa=(-10, 40), ba=(-20, 40), ff=(-20, 0), bf=(14, -2))
+SLUMP = pose(hy=-30, lean=50, head=30, fa=(-30, 10), ba=(-40, 10), ff=(-24, 0), bf=(18, 0))
+LIE = pose(hy=-14, lean=80, head=10, fa=(-70, 0), ba=(-90, 0), ff=(-30, -4), bf=(30, -2), spin=0)
+GHOST = pose(hy=-70, lean=-2, head=14, fa=(30, 40), ba=(20, 50), ff=(-4, -8), bf=(6, -6))
+RISEN = pose(hy=-68, lean=-10, head=-20, fa=(150, 20), ba=(140, 20), ff=(-6, 0), bf=(8, 0))
+PICK_UP = pose(hy=-40, lean=40, head=10, fa=(-20, 10), ba=(10, 40), ff=(-14, 0), bf=(14, 0))
+HAND_TO_FACE = pose(head=-4, fa=(140, 110), ba=(10, 20))
+PROUD = pose(lean=-8, head=-12, fa=(100, 90), ba=(-30, 40))
+DRINK = pose(lean=-14, head=-30, fa=(150, 120), ba=(-10, 30))
+SPRAY_HIGH = pose(lean=-10, head=-20, fa=(170, -10), ba=(30, 40))
+SPRAY_LOW = pose(lean=-4, head=-10, fa=(120, -10), ba=(30, 40))
+STAMP_A = pose(hy=-58, lean=10, head=14, fa=(150, 30), ba=(170, 20), ff=(-16, -20), bf=(8, 0))
+STAMP_B = pose(hy=-58, lean=10, head=-14, fa=(170, 20), ba=(150, 30), ff=(-8, 0), bf=(16, -20))
+CAMERA_UP = pose(head=-8, fa=(110, 80), ba=(100, 90))
+
+
+def alternate(first, last, a, b, step):
+    """Keys from `first` to `last` swinging between poses a and b every `step` frames."""
+    return [(f, a if (f - first) // step % 2 == 0 else b) for f in range(first, last + 1, step)]
+
+
 def spun(base, degrees):
     p = dict(base)
     p['spin'] = degrees
@@ -252,8 +274,31 @@ SEGMENT_POSES = [
     [(1713, REACH), (1719, HANG), (1725, HANG)],
     [(1729, REACH), (1735, HANG), (1741, HANG)],
     [(1745, pose(**{**HANG, 'hy': -24 + 28})), (1749, PULL_UP), (1760, KNEE_UP), (1772, CROUCH), (1781, STAND)],
-    # rebirth, death and the scenes stand until their own poses come
-    [(1786, STAND)],
+    # the rebirth: from kneeling, the ghost rises and stands
+    [(1786, GHOST), (1800, KNEEL), (1900, KNEEL), (1920, RISEN), (1936, RISEN), (1960, STAND), (1983, STAND)],
+    # the death: parked, then the two fades end in the ghost standing
+    [(1984, LIE), (1988, LIE), (2010, SLUMP), (2040, KNEEL), (2058, GHOST)],
+    [(2059, LIE), (2080, SLUMP), (2110, KNEEL), (2127, GHOST)],
+    # the glasses: reach, put them on, show them
+    [(2128, STAND), (2150, REACH), (2160, PICK_UP), (2167, HAND_TO_FACE), (2200, PROUD), (2260, PROUD), (2294, STAND)],
+    # the moustache: pick it up, press it on, pose
+    [(2295, STAND), (2320, PICK_UP), (2340, HAND_TO_FACE), (2380, HAND_TO_FACE), (2420, PROUD), (2472, STAND)],
+    # the spray can: pick it up, shake it, show it
+    [(2473, STAND), (2487, PICK_UP), (2500, STAND), *alternate(2510, 2580, SPRAY_LOW, SPRAY_HIGH, 6),
+     (2620, PROUD), (2660, STAND)],
+    # the beer can: pick it up, drink, sigh
+    [(2661, STAND), (2675, PICK_UP), (2690, HAND_TO_FACE), (2700, DRINK), (2780, DRINK), (2800, BREATHE),
+     (2859, STAND)],
+    # the three billboard scenes: spraying up and down the board
+    [(2860, STAND), *alternate(2870, 3080, SPRAY_HIGH, SPRAY_LOW, 10), (3092, STAND)],
+    [(3093, STAND), *alternate(3104, 3320, SPRAY_LOW, SPRAY_HIGH, 12), (3327, STAND)],
+    # the tantrum: stamping and flailing
+    [(3328, STAND), (3340, LOOK_BACK), *alternate(3360, 3940, STAMP_A, STAMP_B, 5), (3960, BREATHE),
+     (3972, STAND)],
+    [(3973, STAND), *alternate(3990, 5380, SPRAY_HIGH, SPRAY_LOW, 14), (5407, STAND)],
+    # strave1: the polaroid held up, snapped, looked at
+    [(5408, STAND), (5440, CAMERA_UP), (5600, CAMERA_UP), (5620, TABLET), (5880, TABLET), (5930, PROUD),
+     (5960, STAND)],
 ]
 
 
