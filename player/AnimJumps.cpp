@@ -4,6 +4,7 @@
 // landing from it with the hold "idledd" (561-569).
 #include "body/PhysicsBody.h"
 #include "player/AnimationClip.h"
+#include "player/FrameTable.h"
 #include "player/PlayerHead.h"
 
 #include <algorithm>
@@ -64,12 +65,6 @@ constexpr std::array<HopSwitch, 6> kHopSwitches{{
     {375, "jump2switch3"},
 }};
 
-template <class Table> auto rowAt(const Table& table, int frame) -> decltype(&table[0]) {
-    const auto it =
-        std::find_if(table.begin(), table.end(), [frame](const auto& row) { return row.frame == frame; });
-    return it == table.end() ? nullptr : &*it;
-}
-
 } // namespace
 
 void AnimationClip::jumpScript(int frame) {
@@ -95,7 +90,7 @@ void AnimationClip::jumpScript(int frame) {
         }
         return;
     }
-    if (const HopSwitch* hop = rowAt(kHopSwitches, frame)) {
+    if (const HopSwitch* hop = rowOnFrame(kHopSwitches, frame)) {
         if (frame == 370) {
             findOn = 0;
             handsPose("open");
@@ -115,7 +110,7 @@ void AnimationClip::jumpScript(int frame) {
         }
         return;
     }
-    if (const auto* test = rowAt(kLandingTests, frame)) {
+    if (const auto* test = rowOnFrame(kLandingTests, frame)) {
         if (landingTest(test->limit, test->waitWhileHanging, test->freezes, test->hold)) {
             if (test->clearsChecks) {
                 hangCheck = 0;

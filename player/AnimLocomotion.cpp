@@ -3,6 +3,7 @@
 // with their six run-ups, and the holds "idleb" and "idlec" (frames 5-41 and 86-369).
 #include "body/PhysicsBody.h"
 #include "player/AnimationClip.h"
+#include "player/FrameTable.h"
 
 #include <algorithm>
 #include <array>
@@ -84,12 +85,6 @@ constexpr std::array<int, 4> kStopEntries{188, 212, 261, 285};
 constexpr std::array<int, 6> kRunUpEntries{313, 323, 333, 343, 353, 363};
 constexpr int kRunUpLength = 6; ///< from a run-up's entry to its last scripted frame
 
-template <class Table> auto findFrame(const Table& table, int frame) -> decltype(&table[0]) {
-    const auto it =
-        std::find_if(table.begin(), table.end(), [frame](const auto& row) { return row.frame == frame; });
-    return it == table.end() ? nullptr : &*it;
-}
-
 bool contains(const auto& frames, int frame) {
     return std::find(frames.begin(), frames.end(), frame) != frames.end();
 }
@@ -99,7 +94,7 @@ bool contains(const auto& frames, int frame) {
 void AnimationClip::locomotionScript(int frame) {
     PhysicsBody* b = body();
     // The run loop's release tests.
-    if (const StopTest* stop = findFrame(kRunLoopStops, frame)) {
+    if (const StopTest* stop = rowOnFrame(kRunLoopStops, frame)) {
         if (frame == 28) {
             footstep();
         }
@@ -118,16 +113,16 @@ void AnimationClip::locomotionScript(int frame) {
         setCap(2);
         return;
     }
-    if (const StopStep* step = findFrame(kStopSteps, frame)) {
+    if (const StopStep* step = rowOnFrame(kStopSteps, frame)) {
         footstep(step->plainOnly);
     }
-    if (const RunUpTest* test = findFrame(kRunUpTests, frame)) {
+    if (const RunUpTest* test = rowOnFrame(kRunUpTests, frame)) {
         if (runback == 1) {
             gotoAndPlay(test->runup);
         }
         return;
     }
-    if (const StopEnd* end = findFrame(kStopEnds, frame)) {
+    if (const StopEnd* end = rowOnFrame(kStopEnds, frame)) {
         gotoAndPlay(end->label);
         return;
     }
