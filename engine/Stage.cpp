@@ -398,7 +398,7 @@ void Stage::startSounds(Clip& clip) {
         const ChannelId ch = services_.audio.play(s.file, 0, s.loop, SoundKind::Effect);
         auto [volume, pan] = composedSound(clip);
         services_.audio.setVolume(ch, volume, pan);
-        sounds_.push_back({clip.handle_, ch, &s, volume});
+        sounds_.push_back({clip.handle_, ch, &s});
     }
 }
 
@@ -417,7 +417,6 @@ void Stage::updateSounds() {
         if (Clip* owner = resolve(s.owner)) {
             auto [volume, pan] = composedSound(*owner);
             services_.audio.setVolume(s.channel, volume, pan);
-            s.lastVolume = volume;
         }
     }
 }

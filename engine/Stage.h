@@ -206,7 +206,6 @@ private:
         ClipHandle owner;
         ChannelId channel;
         const FrameSound* sound;
-        double lastVolume;
     };
 
     std::unique_ptr<Clip> makeClip(const Layer& layer, Clip* parent, int layerIndex,

@@ -86,7 +86,7 @@ nlohmann::json dumpState(Game& game) {
     }
     out["saved"] = saved;
     nlohmann::json clips = nlohmann::json::object();
-    for (const char* path : {"cam", "control", "Faction", "uibutt", "medalbutt", "precache"}) {
+    for (const char* path : {"control", "Faction", "uibutt", "medalbutt", "precache"}) {
         if (const engine::Clip* c = r.find(path)) {
             clips[path] = clipState(*c);
         }
