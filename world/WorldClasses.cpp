@@ -1,5 +1,6 @@
 #include "world/WorldClasses.h"
 
+#include "world/ArtPiece.h"
 #include "world/DeedPlaque.h"
 #include "world/HallDisplay.h"
 #include "world/RestingClip.h"
@@ -10,9 +11,15 @@ namespace game {
 
 void registerWorldClasses(engine::ClipRegistry& registry) {
     registry.add<World>(World::kSymbol);
+    for (const ArtPieceRow& row : artPieces()) {
+        registry.add(row.symbol, [&row] { return std::make_unique<ArtPiece>(row); });
+    }
     // Stand-ins that rest on frame 1 until the world's own elevator clips are built.
     registry.add<RestingClip>("elevatortweener_177");
     registry.add<RestingClip>("elevatorsfx_176");
+    // The seventh death's kick inside its foot piece rests until the kick plays it.
+    registry.add<RestingClip>("deathFootKick");
+    registry.add<RestingClip>("roofPairFallen");
     // The hall's deed displays and plaque, and the props the player's scenes change.
     for (const HallDisplayRow& row : hallDisplays()) {
         registry.add(row.symbol, [&row] { return std::make_unique<HallDisplay>(row); });

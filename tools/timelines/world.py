@@ -100,13 +100,24 @@ def backdrop(layout):
             rect('', w=right - left, h=1200, x=left, y=0, color=GROUND)]
 
 
+def placed_pieces(layout):
+    """The art pieces of every area, in the order the layout lists them (the first lowest)."""
+    out = []
+    for _area, rows in layout['pieces'].items():
+        for row in rows:
+            cls, x, y = row[:3]
+            scale = row[3] if len(row) > 3 else 1
+            out.append(clip(cls, x=x, y=y, **({'sx': scale, 'sy': scale} if scale != 1 else {})))
+    return out
+
+
 def world(layout):
     boxes = symbol_boxes()
     missing = set()
     start = layout['start']
     rows = floor_surfaces()
     layers = backdrop(layout)
-    layers += [art(a['art'], x=a['x'], y=a['y']) for a in layout['scenery']]
+    layers += placed_pieces(layout)
     for item in layout['floors']:
         layers += kerb(item, rows)
     for group in ('floors', 'walls', 'ceilings', 'zones', 'hotspots'):
@@ -114,7 +125,7 @@ def world(layout):
     layers += [place_point(item, boxes, missing) for item in layout['hangs']]
     layers += [clip('roadHolder', name=r['name'], x=r['x'], y=r['y']) for r in layout['roads']]
     layers += [clip(f['class'], name=f['name'], x=f['x'], y=f['y']) for f in layout.get('fixtures', [])]
-    layers += [clip(p['class'], name=p['name'], x=p['x'], y=p['y']) for p in layout.get('props', [])]
+    layers += [clip(p['class'], name=p.get('name'), x=p['x'], y=p['y']) for p in layout.get('props', [])]
     layers.append(rect('speaker1', w=10, h=10, left=-5, top=-5, color=INVISIBLE, x=layout['speaker1']['x'],
                        y=layout['speaker1']['y']))
     # The body last, so that it draws above the town.
@@ -208,6 +219,10 @@ def scene_props():
                 key(1, rot=0), key(2, tween=True, y=-30, rot=0), key(12, y=0, rot=90)]),
         ]),
         holder('tutroad2Holder', clip('pabstCan', name='pabst')),
+        # The roof pair fallen dead: nothing on frame 1, the two bodies and the cup from frame 2.
+        timeline('roofPairFallen', frames=2, layers=[
+            clip('vorproof1Dead_525', frm=2, y=-186), clip('vorproof2Dead_518', frm=2, x=90, y=-172),
+            clip('rooftrendle1cup_514', frm=2, x=60, y=-39)]),
         timeline('pilksound_409'),
         timeline('jetpacksound_900', frames=211),
     ]
@@ -218,7 +233,7 @@ def timelines():
         world(load_layout()),
         # The street's four road clips; each holds the blood road `road` whose stages the corpses step.
         timeline('roadHolder', layers=[clip('bloodRoad', name='road')]),
-        timeline('bloodRoad', layers=[art('road1')]),
+        timeline('bloodRoad', layers=[clip('road1nest_55')]),
         # The elevator ride: 116 frames, resting on frame 1; its sound clip and its platform. The ride's
         # frame scripts and the platform's landing come with the world's own clips.
         timeline('elevatortweener_177', frames=116, layers=[
