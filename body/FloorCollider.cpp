@@ -1,6 +1,7 @@
 #include "body/FloorCollider.h"
 
 #include "body/Camera.h"
+#include "body/DelayedSound.h"
 #include "body/FacingClip.h"
 #include "body/PhysicsBody.h"
 #include "player/AnimationClip.h"
@@ -244,8 +245,9 @@ void FloorCollider::runExtra(World& world, PhysicsBody& body) {
         }
         break;
     case FloorExtra::GentryDelay:
-        // The delay is a field of the party ambience's own class (the town's sound clips), which
-        // does not exist yet; the write joins it when that class does.
+        if (auto* gentry = dynamic_cast<DelayedSound*>(world.child("gentry"))) {
+            gentry->setSpecialDelay(1);
+        }
         break;
     case FloorExtra::HallSounds:
         root.maidenshutup = 0;

@@ -2,8 +2,8 @@
 
 #include "body/Camera.h"
 #include "body/PhysicsBody.h"
-#include "characters/PilkSound.h"
 #include "player/AnimationClip.h"
+#include "player/DuckedSound.h"
 #include "player/SoundBank.h"
 #include "shell/GameRoot.h"
 
@@ -39,8 +39,8 @@ void BillboardCutScene::frameScript(int frame) {
     }
     engine::Clip* world = root.stats.get() != nullptr ? root.stats.get()->parent() : nullptr;
     if (frame >= kStart && frame <= kDuckLast && world != nullptr) {
-        if (auto* pilk = dynamic_cast<PilkSound*>(world->child("pilk"))) {
-            pilk->pilkfade += kDuckStep;
+        if (DuckedSound* pilk = DuckedSound::inWorld(*this, "pilk")) {
+            pilk->addVolumeCut(kDuckStep);
         }
     }
     AnimationClip* guts = root.guts.get();

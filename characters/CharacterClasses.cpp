@@ -2,7 +2,6 @@
 
 #include "characters/BillboardCutScene.h"
 #include "characters/Maiden.h"
-#include "characters/PilkSound.h"
 #include "characters/PositionalSound.h"
 #include "world/RestingClip.h"
 
@@ -13,10 +12,9 @@ void registerCharacterClasses(engine::ClipRegistry& registry) {
         registry.add(row.symbol, [&row] { return std::make_unique<PositionalSound>(row); });
     }
     registry.add<Maiden>(Maiden::kSymbol);
-    // The billboard's painting, the musician's song, and the jetpack flight resting until it is built.
     registry.add<BillboardCutScene>(BillboardCutScene::kSymbol);
-    registry.add<PilkSound>(PilkSound::kSymbol);
-    registry.add<RestingClip>("jetpacksound_900");
+    // The walkers' footstep clackers: silent on "no" (frame 1), stepping on "go".
+    registry.add<RestingClip>("footclacker");
 }
 
 } // namespace game

@@ -8,8 +8,8 @@
 // that jumps to "idle" (which gives control back). A jump elsewhere in mid-scene abandons the rest.
 #include "body/Camera.h"
 #include "body/PhysicsBody.h"
-#include "characters/PilkSound.h"
 #include "player/AnimationClip.h"
+#include "player/DuckedSound.h"
 #include "player/Hand.h"
 #include "player/PlayerHead.h"
 #include "player/PlayerMouth.h"
@@ -85,8 +85,8 @@ void AnimationClip::speakLine(const char* line) {
 }
 
 void AnimationClip::pilkfadeBy(double delta) {
-    if (auto* pilk = dynamic_cast<PilkSound*>(worldClip(body(), "pilk"))) {
-        pilk->pilkfade += delta;
+    if (DuckedSound* pilk = DuckedSound::inWorld(*this, "pilk")) {
+        pilk->addVolumeCut(delta);
     }
 }
 

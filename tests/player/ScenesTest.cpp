@@ -3,7 +3,7 @@
 // deed and world changes on the frames that matter, its medal saved in the save folder, and the return
 // to "idle" with control given back.
 #include "body/Camera.h"
-#include "characters/PilkSound.h"
+#include "characters/PositionalSound.h"
 #include "engine/SavedStore.h"
 #include "player/AnimFixture.h"
 #include "player/Hand.h"
@@ -58,7 +58,7 @@ protected:
         return *c;
     }
     game::Camera& cam() { return *dynamic_cast<game::Camera*>(root().find("cam")); }
-    game::PilkSound& pilk() { return *dynamic_cast<game::PilkSound*>(world().child("pilk")); }
+    game::PositionalSound& pilk() { return *dynamic_cast<game::PositionalSound*>(world().child("pilk")); }
     engine::SavedStore saved() { return engine::SavedStore::open(save.path(), "totalScore", log); }
 
     /// Stands the player in the middle of `spot`, facing `facing`, and presses the action button.
@@ -291,6 +291,10 @@ TEST_F(Scenes, TheBillboardPlaysTheFirstVisitThenThePaintingThenTheTweetsAndStep
     EXPECT_EQ(spot.currentFrame(), before + 1);
     runToFrame(3056);
     EXPECT_TRUE(spot.playing());
+    // The visit's line ducks the party figure's song while the player talks, then gives it back.
+    ASSERT_TRUE(runUntil([&] { return pilk().pilkfade > 0; }, 600));
+    ASSERT_TRUE(runUntil([&] { return bank().speaking == 0; }, 600));
+    EXPECT_DOUBLE_EQ(pilk().pilkfade, 0);
 
     // After the spray can: the painting, with its wait on the cut-scene.
     root().donespraycan = 1;
@@ -447,12 +451,17 @@ TEST_F(Scenes, ThePolaroidAbandonedMidRampKeepsTheSongDuckedAndGivesNoMedal) {
 }
 
 TEST(PilkSong, ItsFadeComesOffTheDistanceVolumeAndAQuietSongStaysAtZero) {
-    EXPECT_DOUBLE_EQ(game::PilkSound::volumeFor(0, 0, 0, 0), 100);
-    EXPECT_DOUBLE_EQ(game::PilkSound::volumeFor(0, 0, 0, 64), 36);
-    EXPECT_DOUBLE_EQ(game::PilkSound::volumeFor(360, 0, 0, 64), 16);
-    EXPECT_DOUBLE_EQ(game::PilkSound::volumeFor(1800, 0, 0, 64), 0);
-    EXPECT_DOUBLE_EQ(game::PilkSound::volumeFor(1800, 0, 0, 0), 0);
-    EXPECT_DOUBLE_EQ(game::PilkSound::volumeFor(0, 150, 80, 0), 10);
+    const game::PositionalSoundRow& pilk = *game::positionalSoundNamed("pilk");
+    // The party figure's song: 100 - (|dx| / 6 + |dy| / 4) - deadfade - pilkfade.
+    const auto volumeFor = [&](double dx, double dy, double deadfade, double pilkfade) {
+        return game::mixFor(pilk, dx, dy, deadfade + pilkfade).volume;
+    };
+    EXPECT_DOUBLE_EQ(volumeFor(0, 0, 0, 0), 100);
+    EXPECT_DOUBLE_EQ(volumeFor(0, 0, 0, 64), 36);
+    EXPECT_DOUBLE_EQ(volumeFor(120, 0, 0, 64), 16);
+    EXPECT_DOUBLE_EQ(volumeFor(1800, 0, 0, 64), 0);
+    EXPECT_DOUBLE_EQ(volumeFor(1800, 0, 0, 0), 0);
+    EXPECT_DOUBLE_EQ(volumeFor(0, 40, 80, 0), 10);
 }
 
 } // namespace

@@ -5,85 +5,38 @@
 #include "characters/PositionalSound.h"
 #include "world/World.h"
 
-#include <fstream>
 #include <map>
-#include <nlohmann/json.hpp>
 
 using namespace gametest;
 using Command = engine::headless::HeadlessAudio::Command;
 
 namespace {
 
-namespace fs = std::filesystem;
-
-/// The committed assets, with the world carrying the in-world title copy (as the world's layout is
-/// asked to place it) when it does not yet: the timelines are copied, the art and sounds linked.
-class AssetsWithTitleCopy {
-public:
-    AssetsWithTitleCopy() {
-        const fs::path from = TRENDLE_ASSETS_DIR;
-        fs::create_directories(folder_.path() / "timelines");
-        fs::create_directory_symlink(fs::absolute(from / "art"), folder_.path() / "art");
-        fs::create_directory_symlink(fs::absolute(from / "sounds"), folder_.path() / "sounds");
-        for (const auto& entry : fs::directory_iterator(from / "timelines")) {
-            fs::copy_file(entry.path(), folder_.path() / "timelines" / entry.path().filename());
-        }
-        const fs::path world = folder_.path() / "timelines" / "capsule_8.json";
-        nlohmann::json t = nlohmann::json::parse(std::ifstream(world));
-        bool placed = false;
-        for (const auto& layer : t["layers"]) {
-            placed |= layer.value("symbol", "") == "glorvanesound_5";
-        }
-        if (!placed) {
-            t["layers"].push_back(
-                {{"kind", "clip"}, {"symbol", "glorvanesound_5"}, {"name", "glorvanesound"}});
-        }
-        std::ofstream(world) << t.dump(1);
-    }
-    const fs::path& path() const { return folder_.path(); }
-
-private:
-    TempFolder folder_;
-};
-
 class TitleSong : public GameFixture {
 protected:
-    void launchWithCopy() {
-        std::vector<engine::LoadError> errors;
-        game = game::Game::load(assets.path(), audio, platform, log, errors);
-        for (const auto& e : errors) {
-            ADD_FAILURE() << e.describe();
-        }
-        ASSERT_NE(game, nullptr);
-        ASSERT_TRUE(game->start(1));
-    }
-    game::PositionalSound* copy() {
-        for (const auto& c : root().need("cam.main").children()) {
-            if (auto* p = dynamic_cast<game::PositionalSound*>(c.get())) {
-                return p;
-            }
-        }
-        return nullptr;
-    }
+    /// The in-world copy: GameRoot's child `speaker1`.
+    game::PositionalSound* copy() { return dynamic_cast<game::PositionalSound*>(root().child("speaker1")); }
     engine::ChannelId songChannel() { return root().need<game::TitleSong>("titlesong").channel; }
-
-    AssetsWithTitleCopy assets;
 };
 
 TEST_F(TitleSong, TheFadeStepsItOutOverFramesSixToTwentyFiveWhileTheCopyTakesOverFromTheSamePoint) {
-    launchWithCopy();
-    ASSERT_TRUE(runUntil([&] { return root().currentFrame() == 5; }));
+    launch();
     game::PositionalSound* inWorld = copy();
     ASSERT_NE(inWorld, nullptr);
-    // The copy started on the tick the root arrived on frame 5, at the title song's position then.
-    const auto& start = *std::find_if(audio.records.rbegin(), audio.records.rend(), [](const auto& r) {
-        return r.command == Command::Play && r.file == "song_glorvane.mp3";
-    });
+    // The copy starts with the root, at the title song's position of that moment, and keeps step.
+    const auto playOf = [&](std::string_view file) {
+        return *std::find_if(audio.records.begin(), audio.records.end(),
+                             [&](const auto& r) { return r.command == Command::Play && r.file == file; });
+    };
+    const auto start = playOf("song_glorvane.mp3");
+    const auto title = playOf(game::TitleSong::kFile);
     EXPECT_EQ(start.channel, inWorld->channel);
     EXPECT_TRUE(start.loop);
-    EXPECT_EQ(start.frame, audio.frame());
-    EXPECT_DOUBLE_EQ(start.startMs, audio.position(songChannel()));
-    EXPECT_GT(start.startMs, 5000) << "the loader's 5.3 seconds into the song";
+    EXPECT_EQ(start.frame, title.frame);
+    EXPECT_DOUBLE_EQ(start.startMs, title.startMs);
+    ASSERT_TRUE(runUntil([&] { return root().currentFrame() == 5; }));
+    EXPECT_GT(audio.position(songChannel()), 5000) << "the loader's 5.3 seconds into the song";
+    EXPECT_DOUBLE_EQ(audio.position(inWorld->channel), audio.position(songChannel()));
     EXPECT_EQ(audio.volume(inWorld->channel), 0) << "silent on the title frame";
 
     ASSERT_TRUE(runUntil([&] { return buttonArmed(); }));
@@ -121,11 +74,11 @@ TEST_F(TitleSong, TheFadeStepsItOutOverFramesSixToTwentyFiveWhileTheCopyTakesOve
         game::mixFor(inWorld->row(), body.x() - speaker.x(), body.y() - speaker.y(), 0);
     EXPECT_NEAR(audio.volume(inWorld->channel), mix.volume / 100, 1e-9);
     EXPECT_NEAR(audio.pan(inWorld->channel), mix.pan / 100, 1e-9);
-    EXPECT_TRUE(audio.playing(inWorld->channel) || inWorld->paused);
+    EXPECT_TRUE(audio.playing(inWorld->channel) || inWorld->nowplaying == 0);
 }
 
 TEST_F(TitleSong, InPlayTheCopyPausesWhenThePlayerIsFarAndResumesWhereItPaused) {
-    launchWithCopy();
+    launch();
     ASSERT_TRUE(runUntil([&] { return buttonArmed(); }));
     tap("(loadgraphic_1118).butt");
     ASSERT_TRUE(runUntil([&] { return root().currentFrame() == 30; }));
@@ -136,7 +89,7 @@ TEST_F(TitleSong, InPlayTheCopyPausesWhenThePlayerIsFarAndResumesWhereItPaused) 
     // Far enough that the unclamped volume is below -1: paused, its channel stopped.
     body.setX(speaker.x() + 2000);
     run(2);
-    ASSERT_TRUE(inWorld->paused);
+    ASSERT_EQ(inWorld->nowplaying, 0);
     const engine::ChannelId pausedChannel = inWorld->channel;
     EXPECT_FALSE(audio.playing(pausedChannel));
     const double pausedAt = audio.position(pausedChannel);
@@ -147,7 +100,7 @@ TEST_F(TitleSong, InPlayTheCopyPausesWhenThePlayerIsFarAndResumesWhereItPaused) 
     body.setX(speaker.x() + 90);
     body.setY(speaker.y());
     run(1);
-    EXPECT_FALSE(inWorld->paused);
+    EXPECT_EQ(inWorld->nowplaying, 1);
     ASSERT_NE(inWorld->channel, pausedChannel);
     // Other sounds play meanwhile (the player's steps): find the copy's own restart.
     const auto play =
@@ -156,10 +109,11 @@ TEST_F(TitleSong, InPlayTheCopyPausesWhenThePlayerIsFarAndResumesWhereItPaused) 
         });
     ASSERT_NE(play, audio.records.end());
     EXPECT_DOUBLE_EQ(play->startMs, pausedAt);
-    // The body may have moved in that tick (gravity): the mix follows where it stands now.
-    const game::SoundMix mix =
-        game::mixFor(inWorld->row(), body.x() - speaker.x(), body.y() - speaker.y(), 0);
-    EXPECT_GT(mix.volume, 50);
+    // The copy, a child of the root, takes its pass before the body's own steps in the tick: the mix is
+    // that of the place the body was put, 90 to the right of the source.
+    const game::SoundMix mix = game::mixFor(inWorld->row(), 90, 0, 0);
+    EXPECT_DOUBLE_EQ(mix.volume, 95);
+    EXPECT_DOUBLE_EQ(mix.pan, -45);
     EXPECT_NEAR(audio.volume(inWorld->channel), mix.volume / 100, 1e-9);
     EXPECT_NEAR(audio.pan(inWorld->channel), mix.pan / 100, 1e-9);
 }
@@ -190,7 +144,7 @@ TEST_F(TitleSong, ReachingItsEndOnTheTitleRestartsItFromTheBeginningOnANewChanne
 }
 
 TEST(PositionalSoundMix, VolumeAndPanFollowTheDistanceAndClamp) {
-    const game::PositionalSoundRow& row = game::kPositionalSounds[0];
+    const game::PositionalSoundRow& row = *game::positionalSoundNamed("speaker1");
     struct Case {
         double dx, dy, fade;
         double raw, volume, pan;

@@ -63,6 +63,4 @@ def timelines():
         # The credits: resting on frame 1 until the last speech line plays them (the ending fills them).
         timeline('TMPt7bjfcmhst', frames=2),
         timeline('partysound_1100'),
-        # The in-world copy of the title song: no picture, it only sounds from the world's `speaker1`.
-        timeline('glorvanesound_5'),
     ]

@@ -13,7 +13,7 @@ def game_root():
         rect('anibox', w=DESIGN_W, h=DESIGN_H, left=0, top=0, color=INVISIBLE, frm=5, to=30),
         *zones,
         clip('glorvanetitlesound_3', name='titlesong', frm=1, to=30),
-        rect('speaker1', w=10, h=10, color=INVISIBLE, frm=1, to=30),
+        clip('glorvanesound_5', name='speaker1', frm=1, to=30),
         clip('TMP3ihjico5tc', name='soundbank', frm=5, to=30),
         clip('uitoggle_1180', name='uibutt', frm=5, to=30, alpha=0.2, x=0, y=20),
         clip('garbagebuttonFITUP_1175', name='Faction', frm=5, to=30, alpha=0.2, x=0, y=DESIGN_H),

@@ -126,6 +126,8 @@ def world(layout):
     layers += [clip('roadHolder', name=r['name'], x=r['x'], y=r['y']) for r in layout['roads']]
     layers += [clip(f['class'], name=f['name'], x=f['x'], y=f['y']) for f in layout.get('fixtures', [])]
     layers += [clip(p['class'], name=p.get('name'), x=p['x'], y=p['y']) for p in layout.get('props', [])]
+    # The town's sound clips (tools/timelines/sounds.py): invisible, each at the place it sounds from.
+    layers += [clip(s['class'], name=s['name'], x=s['x'], y=s['y']) for s in layout.get('sounds', [])]
     layers.append(rect('speaker1', w=10, h=10, left=-5, top=-5, color=INVISIBLE, x=layout['speaker1']['x'],
                        y=layout['speaker1']['y']))
     # The body last, so that it draws above the town.
@@ -223,8 +225,6 @@ def scene_props():
         timeline('roofPairFallen', frames=2, layers=[
             clip('vorproof1Dead_525', frm=2, y=-186), clip('vorproof2Dead_518', frm=2, x=90, y=-172),
             clip('rooftrendle1cup_514', frm=2, x=60, y=-39)]),
-        timeline('pilksound_409'),
-        timeline('jetpacksound_900', frames=211),
     ]
 
 
