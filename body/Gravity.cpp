@@ -42,6 +42,12 @@ void Gravity::frameScript(int frame) {
         }
         return;
     }
+    // A hang point that catches the body stops this clip from its per-frame handler, after the
+    // advance has already queued this frame's script, and the hang entry has pinned the body: the
+    // stopped clip neither rises, falls nor loops, so the body stays where the hang put it.
+    if (const AnimationClip* anim = guts_.get(); anim && anim->movestate == 6 && !playing()) {
+        return;
+    }
     if (frame == 2 || frame == 3) {
         gravityStep();
         if (frame == 3) {

@@ -1,6 +1,7 @@
 // Headless scenarios on the real town, driven through the pad and the jump button: the labels the
 // animation clip passes through and where the body ends up.
 #include "player/AnimFixture.h"
+#include "world/World.h"
 
 #include <algorithm>
 #include <cmath>
@@ -184,11 +185,9 @@ TEST_F(Scenario, AJumpUnderTheLedgeCatchesItAndUpClimbsOntoIt) {
     jump();
     ASSERT_TRUE(runTracedUntil([&] { return anim().hanging == 1; }, 60)) << ::testing::PrintToString(trace);
     runTraced(30);
-    // Caught on the way up, the rise's step of that frame still lifts the body a few px above the spot.
     const double hungAt = body().y();
     EXPECT_DOUBLE_EQ(body().x(), kHangX);
-    EXPECT_LE(hungAt, kHangY);
-    EXPECT_GT(hungAt, kHangY - 10);
+    EXPECT_DOUBLE_EQ(hungAt, kHangY);
     EXPECT_EQ(anim().movestate, 6);
     runTraced(200); // the hang holds still
     EXPECT_DOUBLE_EQ(body().y(), hungAt);
@@ -201,6 +200,77 @@ TEST_F(Scenario, AJumpUnderTheLedgeCatchesItAndUpClimbsOntoIt) {
     EXPECT_NEAR(body().x(), kHangX + 13.2, 1e-9);
     EXPECT_EQ(anim().movestate, 1);
     EXPECT_EQ(body().DONTMOOF, 1); // until the next run start
+}
+
+// Every jump that can catch a ledge, at the hang points of the tutorial and main streets: wherever
+// the catch happens in the arc, the body hangs exactly 138 px below the hang point, at its x, stays
+// there, and the climb lifts it to 2 px above the hang point before the fall puts it on the ledge.
+TEST_F(Scenario, EveryJumpHangsExactlyBelowTheHangPointAndClimbsToJustAboveIt) {
+    enum class Jump { Standing, Hop, Leap };
+    struct Row {
+        const char* hang;
+        game::Area area;
+        double floorY;
+        Jump jump;
+    };
+    const Row rows[] = {
+        {"grabber1tutOn_34", game::Area::Tutorial, kStreet, Jump::Standing},
+        {"grabber1tutOn_34", game::Area::Tutorial, kStreet, Jump::Hop},
+        {"grabber1tutOn_34", game::Area::Tutorial, kStreet, Jump::Leap},
+        {"grabber2tutOn_33", game::Area::Tutorial, kStreet, Jump::Hop},
+        {"grabber1mainOn_36", game::Area::Main, kStreet, Jump::Leap},
+        {"grabber1mainOn_36", game::Area::Main, kStreet, Jump::Standing},
+        {"grabber1mainOn_36", game::Area::Main, kStreet, Jump::Hop},
+        {"grabber2mainOn_37", game::Area::Main, kStreet, Jump::Standing},
+        {"grabber2mainOn_37", game::Area::Main, kStreet, Jump::Leap},
+    };
+    startPlaying();
+    auto* world = dynamic_cast<game::World*>(body().parent());
+    ASSERT_NE(world, nullptr);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.hang) + " jump kind " + std::to_string(static_cast<int>(r.jump)));
+        const engine::Clip* hang = world->find(r.hang);
+        ASSERT_NE(hang, nullptr);
+        // The members named *1* catch a player facing right, *2* one facing left.
+        const int facing = std::string(r.hang).rfind("grabber1", 0) == 0 ? 2 : 1;
+        const double toward = facing == 2 ? 1 : -1;
+        const int runUp = r.jump == Jump::Leap ? 18 : 0;
+        bool caught = false;
+        // Start points from under the ledge outward, until one jump of this kind catches it.
+        for (double back = 0; back <= 360 && !caught; back += 12) {
+            for (game::Area a : {game::Area::Tutorial, game::Area::Main}) {
+                world->flag(a) = a == r.area ? 1 : 0;
+            }
+            anim().hanging = 0;
+            body().gravity = 2;
+            body().gravityClip()->gotoAndPlay("comingdown");
+            standAt(hang->x() - toward * (back + 20), r.floorY, facing);
+            body().DONTMOOF = 0;
+            if (r.jump != Jump::Standing) {
+                facing == 2 ? pad().goRightTouch() : pad().goLeftTouch();
+            }
+            run(runUp);
+            jump();
+            caught = runUntil([&] { return anim().hanging == 1; }, 70);
+            pad().stopRightTouch();
+            pad().stopLeftTouch();
+        }
+        if (!caught) {
+            ADD_FAILURE() << "no start point within 380 px catches";
+            continue;
+        }
+        run(3);
+        EXPECT_EQ(anim().movestate, 6);
+        EXPECT_DOUBLE_EQ(body().HANGHEIGHT, hang->y() + 138);
+        EXPECT_DOUBLE_EQ(body().y(), hang->y() + 138);
+        EXPECT_DOUBLE_EQ(body().x(), hang->x());
+        run(40);
+        EXPECT_DOUBLE_EQ(body().y(), hang->y() + 138) << "the hang holds still";
+        pad().goUpTouch();
+        pad().stopUpTouch();
+        ASSERT_TRUE(runUntil([&] { return anim().currentFrame() == 1780; }, 60)); // the climb's last lift
+        EXPECT_DOUBLE_EQ(body().y(), hang->y() - 2);
+    }
 }
 
 TEST_F(Scenario, DownDropsFromTheLedgeBackToTheStreet) {
