@@ -65,12 +65,13 @@ struct StopStep {
     int frame;
     bool plainOnly;
 };
-constexpr std::array<StopStep, 6> kStopSteps{{
+constexpr std::array<StopStep, 7> kStopSteps{{
     {196, false},
     {208, true},
     {221, false},
     {232, true},
     {268, false},
+    {288, false},
     {300, true},
 }};
 

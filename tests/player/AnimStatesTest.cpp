@@ -228,6 +228,36 @@ TEST_F(AnimStates, APressDuringAStopBreaksIntoTheRunUpOfThatPhase) {
     }
 }
 
+TEST_F(AnimStates, EachStopPlaysTheFootstepsOfItsFrames) {
+    struct Row {
+        const char* variant;
+        int lastFrame;
+        std::vector<int> stepFrames;
+    };
+    const Row rows[] = {{"stopping2", 209, {196, 208}},
+                        {"stopping3a", 258, {221, 232}},
+                        {"stopping4a", 282, {268}},
+                        {"stopping5a", 310, {288, 300}}};
+    startPlaying();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.variant);
+        reset();
+        anim().gotoAndPlay(r.variant);
+        std::vector<int> heard;
+        const int entry = AnimationClip::frameOf(r.variant);
+        for (int frame = anim().currentFrame(); frame >= entry && frame < r.lastFrame;
+             frame = anim().currentFrame()) {
+            // A sound a frame's script plays starts with the next tick.
+            const std::size_t from = audio.records.size();
+            run(1);
+            if (anyStartsWith(playedSince(from), "step_")) {
+                heard.push_back(frame);
+            }
+        }
+        EXPECT_EQ(heard, r.stepFrames);
+    }
+}
+
 TEST_F(AnimStates, AStopWithoutAPressEndsInIdleOrInTheHold) {
     struct Row {
         const char* variant;
