@@ -20,6 +20,17 @@ constexpr int kSplatholdFirst = 1984;
 constexpr int kSplatholdLast = 1987;
 constexpr int kWaitLast = 1935;
 
+/// A blood road the rebirth sends to its finished stage once its done flag is set.
+struct FinishedRoad {
+    int GameRoot::*done;
+    engine::ClipRef<engine::Clip> GameRoot::*road;
+};
+constexpr FinishedRoad kFinishedRoads[] = {
+    {&GameRoot::newbender1done, &GameRoot::newbender1},
+    {&GameRoot::newbender2done, &GameRoot::newbender2},
+    {&GameRoot::newbender4done, &GameRoot::newbender4},
+};
+
 /// One of the two death fades, by its frame offsets from its first frame.
 struct DeathFade {
     int first;    ///< "dead1" 1988, "dead2" 2059
@@ -126,6 +137,14 @@ void AnimationClip::deathScript(int frame) {
         if (root.bloodroofdone == 1) {
             stopAt("deathspike.building", 2);
             stopAt("deathroof2.roof", 6);
+        }
+        // Each blood road that has taken its last blood shows its finished stage.
+        for (const FinishedRoad& road : kFinishedRoads) {
+            if (root.*road.done == 1) {
+                if (engine::Clip* c = (root.*road.road).get()) {
+                    c->gotoAndStop("done");
+                }
+            }
         }
         return;
     }

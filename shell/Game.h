@@ -38,6 +38,8 @@ public:
     engine::Stage& stage() { return *stage_; }
     GameRoot& root();
     const engine::SymbolLibrary& symbols() const { return symbols_; }
+    /// Between load() and start() only: tests put stand-in timelines in place of the town's.
+    engine::SymbolLibrary& symbols() { return symbols_; }
     const engine::ClipRegistry& registry() const { return registry_; }
     engine::ArtLibrary& art() { return *art_; }
 

@@ -17,6 +17,8 @@ void registerWorldClasses(engine::ClipRegistry& registry) {
     // Stand-ins that rest on frame 1 until the world's own elevator clips are built.
     registry.add<RestingClip>("elevatortweener_177");
     registry.add<RestingClip>("elevatorsfx_176");
+    // The blood roads rest clean until their stages are built.
+    registry.add<RestingClip>("bloodRoad");
     // The seventh death's kick inside its foot piece rests until the kick plays it.
     registry.add<RestingClip>("deathFootKick");
     registry.add<RestingClip>("roofPairFallen");

@@ -259,3 +259,41 @@ TEST_F(SceneDeath, TouchingTheMaidenAgainDuringTheRebirthDoesNothing) {
 }
 
 } // namespace
+
+// Stand-in blood roads of four frames whose last is "done": the rebirth sends the roads whose last
+// blood has been taken there and leaves the others where they stand.
+class RebirthRoads : public SceneDeath {
+protected:
+    void beforeStart(engine::SymbolLibrary& symbols) override {
+        auto road = engine::SymbolLibrary::parse(
+            R"({"symbol": "bloodRoad", "frames": 4, "labels": [["done", 4]], "layers": []})", "stand-in road",
+            "bloodRoad");
+        ASSERT_TRUE(road.ok());
+        symbols.add(std::move(road.value()));
+    }
+};
+
+TEST_F(RebirthRoads, TheRebirthSendsEachFinishedRoadToDone) {
+    struct Road {
+        engine::ClipRef<engine::Clip> game::GameRoot::*road;
+        int game::GameRoot::*done;
+        int doneFlag;
+        int expectedFrame; ///< 4 is "done"; 2 is where the test left it
+    };
+    const Road roads[] = {{&game::GameRoot::newbender1, &game::GameRoot::newbender1done, 1, 4},
+                          {&game::GameRoot::newbender2, &game::GameRoot::newbender2done, 0, 2},
+                          {&game::GameRoot::newbender4, &game::GameRoot::newbender4done, 1, 4},
+                          {&game::GameRoot::newbender5, &game::GameRoot::newbender5done, 1, 2}};
+    becomeGhost();
+    for (const Road& r : roads) {
+        ASSERT_TRUE(root().*r.road);
+        (root().*r.road)->gotoAndStop(2);
+        root().*r.done = r.doneFlag;
+    }
+    pressAtTheMaiden();
+    ASSERT_EQ(anim().currentFrame(), AnimationClip::frameOf("alive1"));
+    for (const Road& r : roads) {
+        EXPECT_EQ((root().*r.road)->currentFrame(), r.expectedFrame);
+        EXPECT_FALSE((root().*r.road)->playing());
+    }
+}

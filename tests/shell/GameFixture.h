@@ -49,8 +49,12 @@ protected:
             ADD_FAILURE() << e.describe();
         }
         ASSERT_NE(game, nullptr);
+        beforeStart(game->symbols());
         ASSERT_TRUE(game->start(1));
     }
+
+    /// Called between loading the assets and starting GameRoot: a fixture may replace timelines here.
+    virtual void beforeStart(engine::SymbolLibrary&) {}
 
     /// Runs `n` ticks (with the touches of `script`, if any).
     void run(std::uint64_t n, const engine::headless::TouchScript* script = nullptr) {

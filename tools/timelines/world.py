@@ -233,7 +233,9 @@ def timelines():
         world(load_layout()),
         # The street's four road clips; each holds the blood road `road` whose stages the corpses step.
         timeline('roadHolder', layers=[clip('bloodRoad', name='road')]),
-        timeline('bloodRoad', layers=[clip('road1nest_55')]),
+        # Until the blood stages come, a blood road rests clean on frame 1; "done" is its finished stage.
+        timeline('bloodRoad', frames=2, labels=[('done', 2)],
+                 layers=[clip('road1nest_55'), art('road1bloody', frm=2, to=2)]),
         # The elevator ride: 116 frames, resting on frame 1; its sound clip and its platform. The ride's
         # frame scripts and the platform's landing come with the world's own clips.
         timeline('elevatortweener_177', frames=116, layers=[
