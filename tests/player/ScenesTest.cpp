@@ -87,9 +87,9 @@ protected:
 // The hotspots of assets/layout/town.json and their floors' surfaces.
 const Spot kGlasses{"xglasses", 680, -1080};
 const Spot kMoustache{"xmoustache", -960, -1820};
-const Spot kSprayCan{"xspraycan", -1440, -830};
+const Spot kSprayCan{"xspraycan", -1470, -830};
 const Spot kPabst{"xpabst01", -2740, 0};
-const Spot kBillboard{"xbillboard", -1340, -830};
+const Spot kBillboard{"xbillboard", -1330, -830};
 const Spot kStrave{"xstrave", -1250, -620};
 
 const std::vector<SceneCase>& sceneCases() {

@@ -168,3 +168,38 @@ TEST(TownLayout, TheAreasAreReachedOnFootInTheOrderTheirFlagsSwitch) {
 }
 
 } // namespace
+
+// The action button does every deed whose hotspot the finder touches, so no place a body can stand
+// may reach two hotspots: on every floor, the standing x from which the finder (50 px wide, 120 tall
+// above the feet) touches one hotspot never also touches another.
+TEST(TownLayout, NoStandingPlaceReachesTwoHotspots) {
+    constexpr double kFinderHalf = 25, kFinderHeight = 120;
+    const auto t = town();
+    const auto floors = floorsOf(t);
+    struct Spot {
+        std::string name;
+        double x0, x1, y0, y1;
+    };
+    std::vector<Spot> spots;
+    for (const auto& h : t["hotspots"]) {
+        spots.push_back(
+            {h["name"], h["x"], double(h["x"]) + double(h["w"]), h["y"], double(h["y"]) + double(h["h"])});
+    }
+    ASSERT_GE(spots.size(), 8u);
+    for (std::size_t i = 0; i < spots.size(); ++i) {
+        for (std::size_t j = i + 1; j < spots.size(); ++j) {
+            const Spot& a = spots[i];
+            const Spot& b = spots[j];
+            for (const Floor& f : floors) {
+                const double top = f.surface - kFinderHeight;
+                const bool bothInHeight = a.y0 < f.surface && a.y1 > top && b.y0 < f.surface && b.y1 > top;
+                // Standing x from which the finder overlaps both boxes, on this floor.
+                const double from = std::max({a.x0, b.x0, f.x0 + kFinderHalf}) - kFinderHalf;
+                const double to = std::min({a.x1, b.x1, f.x1 - kFinderHalf}) + kFinderHalf;
+                EXPECT_FALSE(bothInHeight && from < to)
+                    << a.name << " and " << b.name << " are both reached from " << f.name << " between x "
+                    << from << " and " << to;
+            }
+        }
+    }
+}
