@@ -23,7 +23,7 @@ struct Mixer::Voice {
     float targetRight = 0.0f;
 };
 
-Mixer::Mixer(int sampleRate) : sampleRate_(sampleRate) {}
+Mixer::Mixer(int sampleRate) : sampleRate_(sampleRate), limiter_(sampleRate) {}
 
 Mixer::~Mixer() = default;
 
@@ -150,9 +150,7 @@ void Mixer::mix(float* out, int frames) {
         voice->gainLeft = voice->targetLeft;
         voice->gainRight = voice->targetRight;
     }
-    for (std::size_t i = 0; i < samples; ++i) {
-        out[i] = std::clamp(out[i], -1.0f, 1.0f);
-    }
+    limiter_.process(out, frames);
 
     std::vector<std::unique_ptr<Voice>> finished; // destroyed after the lock is released
     {

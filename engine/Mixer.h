@@ -9,7 +9,8 @@
 // the source's left side and puts nothing on the right.
 //
 // Gain changes ramp linearly across one mix() buffer (about 23 ms at 1024 frames) so stepped volumes do
-// not click; a channel's first buffer starts at its gain at once. The sum is clipped to -1..1.
+// not click; a channel's first buffer starts at its gain at once. The sum goes through a Limiter (see
+// engine/Limiter.h): below its knee it is left as it is, above it it is brought under full scale.
 //
 // Threads: mix() runs on the audio thread; every other method runs on the game thread. They share one
 // mutex, held only to copy a few numbers. play() does no decoding (the caller opened and seeked the
@@ -22,6 +23,7 @@
 #pragma once
 
 #include "engine/Audio.h"
+#include "engine/Limiter.h"
 #include "engine/Mp3Stream.h"
 
 #include <map>
@@ -94,6 +96,7 @@ private:
     // The audio thread's own.
     std::vector<std::unique_ptr<Voice>> voices_;
     std::vector<float> scratch_;
+    Limiter limiter_;
 };
 
 } // namespace engine

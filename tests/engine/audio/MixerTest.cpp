@@ -119,7 +119,7 @@ TEST(Mixer, AVolumeChangeRampsAcrossOneBufferThenHolds) {
     EXPECT_EQ(audiotest::peak(after, 1), 0.0f);
 }
 
-TEST(Mixer, SumsChannelsAndClipsToFullScale) {
+TEST(Mixer, SumsChannelsAndLimitsTheSumBelowFullScale) {
     const auto high = constantClip(0.7f);
     const auto low = constantClip(-0.7f);
     const auto small = constantClip(0.2f);
@@ -128,16 +128,20 @@ TEST(Mixer, SumsChannelsAndClipsToFullScale) {
     const ChannelId b = mixer.playClip(high, 0.0, true);
     const ChannelId c = mixer.playClip(small, 0.0, true);
     auto out = mixFrames(mixer, kBuffer);
-    EXPECT_FLOAT_EQ(out[0], 1.0f);
+    EXPECT_LT(out[0], 1.0f) << "a sum of 1.6 is limited, not clipped";
+    EXPECT_GT(out[0], 0.95f);
+    EXPECT_FLOAT_EQ(out[0], out[1]);
     mixer.stop(a);
+    mixFrames(mixer, audiotest::kRate / 2); // the limiter lets go
     out = mixFrames(mixer, kBuffer);
-    EXPECT_FLOAT_EQ(out[0], 0.9f);
+    EXPECT_FLOAT_EQ(out[0], 0.9f) << "a sum at the knee passes as it is";
     mixer.stop(b);
     mixer.stop(c);
     mixer.playClip(low, 0.0, true);
     mixer.playClip(low, 0.0, true);
     out = mixFrames(mixer, kBuffer);
-    EXPECT_FLOAT_EQ(out[1], -1.0f);
+    EXPECT_GT(out[1], -1.0f);
+    EXPECT_LT(out[1], -0.95f);
 }
 
 TEST(Mixer, AStoppedChannelFallsSilentAtOnceAndKeepsItsPosition) {
