@@ -18,43 +18,35 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-out=${1:-"$here/../assets/sounds"}
-mkdir -p "$out"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=tools/sound_common.sh
+source "$here/sound_common.sh"
 
-RATE=44100
-BITRATE=64
-SOX=(sox -R -D -q -V1)
-
-encode() { lame --quiet --noreplaygain -m m -b $BITRATE --cbr -q 2 --resample 44.1 "$1" "$2"; }
-
-# synth NAME SOX-ARGS...: a synthesized effect, normalised, written as NAME.mp3.
+# synth LEVEL NAME SOX-ARGS...: a synthesized effect, normalised to LEVEL, written as NAME.mp3.
 synth() {
-    local name=$1
-    shift
-    "${SOX[@]}" -n -r $RATE -c 1 "$work/$name.wav" "$@" norm -3
+    local level=$1 name=$2
+    shift 2
+    "${SOX[@]}" -n -r $RATE -c 1 "$work/$name.wav" "$@" norm "$level"
     encode "$work/$name.wav" "$out/$name.mp3"
 }
 
 # Footsteps: a short scuff; metal rings, marble clicks with a little hall.
-synth step_plain1 synth 0.09 brownnoise lowpass 900 fade q 0.005 0.09 0.07
-synth step_plain2 synth 0.08 brownnoise lowpass 700 fade q 0.005 0.08 0.06
-synth step_metal1 synth 0.14 pinknoise synth 0.14 sine mix 820 bandpass 900 300 fade q 0.002 0.14 0.12
-synth step_metal2 synth 0.14 pinknoise synth 0.14 sine mix 760 bandpass 820 300 fade q 0.002 0.14 0.12
-synth step_marble1 synth 0.05 whitenoise highpass 2500 fade q 0.001 0.05 0.045 pad 0 0.1 reverb 30
-synth step_marble2 synth 0.05 whitenoise highpass 2200 fade q 0.001 0.05 0.045 pad 0 0.1 reverb 30
-synth step_marbleb1 synth 0.06 whitenoise highpass 1600 fade q 0.001 0.06 0.05 pad 0 0.12 reverb 50
-synth step_marbleb2 synth 0.06 whitenoise highpass 1400 fade q 0.001 0.06 0.05 pad 0 0.12 reverb 50
+synth $LEVEL_STEP step_plain1 synth 0.09 brownnoise lowpass 900 fade q 0.005 0.09 0.07
+synth $LEVEL_STEP step_plain2 synth 0.08 brownnoise lowpass 700 fade q 0.005 0.08 0.06
+synth $LEVEL_STEP step_metal1 synth 0.14 pinknoise synth 0.14 sine mix 820 bandpass 900 300 fade q 0.002 0.14 0.12
+synth $LEVEL_STEP step_metal2 synth 0.14 pinknoise synth 0.14 sine mix 760 bandpass 820 300 fade q 0.002 0.14 0.12
+synth $LEVEL_STEP step_marble1 synth 0.05 whitenoise highpass 2500 fade q 0.001 0.05 0.045 pad 0 0.1 reverb 30
+synth $LEVEL_STEP step_marble2 synth 0.05 whitenoise highpass 2200 fade q 0.001 0.05 0.045 pad 0 0.1 reverb 30
+synth $LEVEL_STEP step_marbleb1 synth 0.06 whitenoise highpass 1600 fade q 0.001 0.06 0.05 pad 0 0.12 reverb 50
+synth $LEVEL_STEP step_marbleb2 synth 0.06 whitenoise highpass 1400 fade q 0.001 0.06 0.05 pad 0 0.12 reverb 50
 # Landings: a heavier thump in the same colours.
-synth landing_plain synth 0.22 brownnoise lowpass 400 fade q 0.003 0.22 0.18
-synth landing_metal synth 0.3 pinknoise synth 0.3 sine mix 300 bandpass 500 400 fade q 0.002 0.3 0.26
-synth landing_marble synth 0.12 whitenoise lowpass 3000 fade q 0.002 0.12 0.1 pad 0 0.2 reverb 40
-synth landing_marbleb synth 0.14 whitenoise lowpass 2400 fade q 0.002 0.14 0.12 pad 0 0.2 reverb 60
-synth grab synth 0.12 pinknoise bandpass 1500 800 fade q 0.01 0.12 0.08
-synth ipad_tap synth 0.04 sine 1800 fade q 0.001 0.04 0.035
+synth $LEVEL_IMPACT landing_plain synth 0.22 brownnoise lowpass 400 fade q 0.003 0.22 0.18
+synth $LEVEL_IMPACT landing_metal synth 0.3 pinknoise synth 0.3 sine mix 300 bandpass 500 400 fade q 0.002 0.3 0.26
+synth $LEVEL_IMPACT landing_marble synth 0.12 whitenoise lowpass 3000 fade q 0.002 0.12 0.1 pad 0 0.2 reverb 40
+synth $LEVEL_IMPACT landing_marbleb synth 0.14 whitenoise lowpass 2400 fade q 0.002 0.14 0.12 pad 0 0.2 reverb 60
+synth $LEVEL_IMPACT grab synth 0.12 pinknoise bandpass 1500 800 fade q 0.01 0.12 0.08
+synth $LEVEL_TAP ipad_tap synth 0.04 sine 1800 fade q 0.001 0.04 0.035
 for i in 1 2 3 4 5; do
-    synth "splat$i" synth 0.32 brownnoise lowpass $((250 + 60 * i)) synth 0.32 sine mix $((70 + 8 * i)) fade q 0.002 0.32 0.28
+    synth $LEVEL_SPLAT "splat$i" synth 0.32 brownnoise lowpass $((250 + 60 * i)) synth 0.32 sine mix $((70 + 8 * i)) fade q 0.002 0.32 0.28
 done
 
 # fit NAME SECONDS: makes $work/NAME.wav exactly SECONDS long: a recording that is longer is sped up
@@ -113,7 +105,8 @@ for row in "${takes[@]}"; do
     esac
     say "$work/voice_$label.wav" -s $rate -p $((30 + (i * 17) % 50)) "$text!"
     fit "voice_$label" "$(awk "BEGIN { print ($frames - 2) / 30 }")"
-    encode "$work/voice_$label.wav" "$out/voice_$label.mp3"
+    level_speech "$work/voice_$label.wav" "$work/voice_$label.level.wav"
+    encode "$work/voice_$label.level.wav" "$out/voice_$label.mp3"
     i=$((i + 1))
 done
 
@@ -144,7 +137,8 @@ for row in "${lines[@]}"; do
     for f in "${parts[@]}"; do seq+=("$f" "$work/gap_$label.wav"); done
     "${SOX[@]}" "${seq[@]}" "$work/line_$label.wav"
     fit "line_$label" "$seconds"
-    encode "$work/line_$label.wav" "$out/line_$label.mp3"
+    level_speech "$work/line_$label.wav" "$work/line_$label.level.wav"
+    encode "$work/line_$label.level.wav" "$out/line_$label.mp3"
 done
 
 # The lip-sync: the mouth's viseme level (0 shut .. 3 wide) on every frame of each segment, from the

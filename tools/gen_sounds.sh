@@ -145,7 +145,7 @@ song() {
         "${SOX[@]}" -m "${voices[@]}" "$b"
         bars+=("$b")
     done
-    "${SOX[@]}" "${bars[@]}" "$dir/mix.wav" reverb $reverb norm -1
+    "${SOX[@]}" "${bars[@]}" "$dir/mix.wav" reverb $reverb norm $LEVEL_SONG
     encode "$dir/mix.wav" "$out/$name.mp3"
 }
 
@@ -253,7 +253,7 @@ done
 "${SOX[@]}" -n -r $RATE -c 1 "$amb/horn.wav" synth 0.35 square %-14 square %-10 fade q 0.01 0.35 0.05 vol 0.08 \
     pad 19 $((LEN - 20))
 "${SOX[@]}" -m "$amb/rumble.wav" "$amb/siren.wav" "$amb/car1.wav" "$amb/car2.wav" "$amb/car3.wav" \
-    "$amb/car4.wav" "$amb/horn.wav" "$amb/city.wav" trim 0 $LEN fade t 0.2 $LEN 0.2 norm -3
+    "$amb/car4.wav" "$amb/horn.wav" "$amb/city.wav" trim 0 $LEN fade t 0.2 $LEN 0.2 norm $LEVEL_AMBIENCE
 encode "$amb/city.wav" "$out/sound_city.mp3"
 
 # Crowd: many far voices talking at once, muffled by the room.
@@ -271,7 +271,7 @@ for i in "${!lines[@]}"; do
 done
 "${SOX[@]}" -n -r $RATE -c 1 "$amb/room.wav" synth $LEN pinknoise lowpass 800 vol 0.12
 "${SOX[@]}" -m "${voices[@]}" "$amb/room.wav" "$amb/crowd.wav" lowpass 1800 reverb 60 50 \
-    trim 0 $LEN fade t 0.3 $LEN 0.3 norm -4
+    trim 0 $LEN fade t 0.3 $LEN 0.3 norm $LEVEL_AMBIENCE
 encode "$amb/crowd.wav" "$out/sound_gentry.mp3"
 
 # Street: wind, footsteps going by and a muffled party beat from a building nearby.
@@ -288,7 +288,7 @@ beat=()
 for i in $(seq 1 60); do beat+=("$amb/beat1.wav"); done
 "${SOX[@]}" "${beat[@]}" "$amb/beat.wav" lowpass 200 vol 0.5 trim 0 $LEN
 "${SOX[@]}" -m "$amb/wind.wav" "$amb/steps.wav" "$amb/beat.wav" "$amb/street.wav" trim 0 $LEN \
-    fade t 0.2 $LEN 0.2 norm -3
+    fade t 0.2 $LEN 0.2 norm $LEVEL_AMBIENCE
 encode "$amb/street.wav" "$out/sound_strave.mp3"
 
 echo "gen_sounds: $(ls -1 "$out"/*.mp3 | wc -l) MP3 files in $out"

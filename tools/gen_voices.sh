@@ -26,7 +26,8 @@ for i in "${!names[@]}"; do
     n=$(printf '%02d' $((i + 1)))
     espeak-ng -v en-us -s 150 -p 45 -a 160 -w "$work/raw$n.wav" "${names[$i]}!"
     # A short lead-in, then the voice, levelled, and a tail so even a short name lasts a second.
-    "${SOX[@]}" "$work/raw$n.wav" -r $RATE -c 1 "$work/voice$n.wav" pad 0.08 0.3 norm -3
+    "${SOX[@]}" "$work/raw$n.wav" -r $RATE -c 1 "$work/spoken$n.wav" pad 0.08 0.3
+    level_speech "$work/spoken$n.wav" "$work/voice$n.wav"
     len=$(soxi -D "$work/voice$n.wav")
     if awk "BEGIN { exit !($len < 1.0) }"; then
         "${SOX[@]}" "$work/voice$n.wav" "$work/voice$n.pad.wav" pad 0 "$(awk "BEGIN { print 1.0 - $len }")"
@@ -46,7 +47,7 @@ chime() {
             fade q 0.004 0.7 0.6 vol 0.35 pad $(awk "BEGIN { print ($i - 1) * 0.12 }") 0
         parts+=("$work/c$i.wav")
     done
-    "${SOX[@]}" -m "${parts[@]}" "$work/chime.wav" norm -4
+    "${SOX[@]}" -m "${parts[@]}" "$work/chime.wav" norm $LEVEL_CHIME
     encode "$work/chime.wav" "$file"
     rm -f "${parts[@]}" "$work/chime.wav"
 }

@@ -16,3 +16,20 @@ SOX=(sox -R -D -q -V1)
 
 # encode WAV MP3: the one encoding every stand-in sound gets.
 encode() { lame --quiet --noreplaygain -m m -b $BITRATE --cbr -q 2 --resample 44.1 "$1" "$2"; }
+
+# Levels: the peak in dBFS that each kind of stand-in sound is normalised to. Speech is compressed
+# gently and brought up to near full scale; the music sits about 11 dB lower, so a line is heard
+# clearly over the song under it and two or three songs playing at once still sum below full scale;
+# footsteps stay well under speech.
+LEVEL_SONG=-12
+LEVEL_AMBIENCE=-15
+LEVEL_SPEECH=-1
+LEVEL_CHIME=-8
+LEVEL_STEP=-16
+LEVEL_IMPACT=-12
+LEVEL_SPLAT=-8
+LEVEL_TAP=-14
+
+# level_speech IN OUT: a voice recording compressed (3:1 above -24 dB, soft knee, half-millisecond
+# attack, no delay, so its length and timing stay) and normalised.
+level_speech() { "${SOX[@]}" "$1" "$2" compand 0.0005,0.06 3:-50,-50,-24,-12,0,-4 -6 -30 norm $LEVEL_SPEECH; }
