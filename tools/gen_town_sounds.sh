@@ -4,6 +4,7 @@
 #   sound_jetpack.mp3        the jetpack flight: a rising roar that passes and fades (7 s)
 #   ball_bounce1..4.mp3      the dodgeball's four bounces, each a little higher in pitch
 #   clack_loop.mp3           a walker's footsteps, four hard clacks, looping (1.6 s)
+#   elevator_up.mp3, elevator_down.mp3   the elevator's motor going up and down (3.5 s)
 #
 # Usage: tools/gen_town_sounds.sh [OUT_DIR]   (sox and lame: scripts/install-deps.sh --tools)
 set -euo pipefail
@@ -35,4 +36,13 @@ done
     trim 0 1.6 norm -6
 encode "$work/clacks.wav" "$out/clack_loop.mp3"
 
-echo "gen_town_sounds: 6 MP3 files in $out"
+# The elevator's motor: a hum with a rattle that climbs (going up) or sinks (going down), 3.5 s each.
+for dir in up down; do
+    if [[ $dir == up ]]; then sweep=70-110; else sweep=110-70; fi
+    "${SOX[@]}" -n -r $RATE -c 1 "$work/motor.wav" synth 3.5 sawtooth $sweep lowpass 500 tremolo 9 25 vol 0.6
+    "${SOX[@]}" -n -r $RATE -c 1 "$work/rattle.wav" synth 3.5 pinknoise bandpass 1800 400 tremolo 13 60 vol 0.15
+    "${SOX[@]}" -m "$work/motor.wav" "$work/rattle.wav" "$work/lift.wav" fade t 0.3 3.5 0.6 norm -4
+    encode "$work/lift.wav" "$out/elevator_$dir.mp3"
+done
+
+echo "gen_town_sounds: 8 MP3 files in $out"

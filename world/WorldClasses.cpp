@@ -2,6 +2,7 @@
 
 #include "world/ArtPiece.h"
 #include "world/DeedPlaque.h"
+#include "world/Elevator.h"
 #include "world/HallDisplay.h"
 #include "world/RestingClip.h"
 #include "world/SceneProp.h"
@@ -14,9 +15,15 @@ void registerWorldClasses(engine::ClipRegistry& registry) {
     for (const ArtPieceRow& row : artPieces()) {
         registry.add(row.symbol, [&row] { return std::make_unique<ArtPiece>(row); });
     }
-    // Stand-ins that rest on frame 1 until the world's own elevator clips are built.
-    registry.add<RestingClip>("elevatortweener_177");
-    registry.add<RestingClip>("elevatorsfx_176");
+    registry.add<ElevatorRide>(ElevatorRide::kSymbol);
+    registry.add<ElevatorCar>(ElevatorCar::kSymbol);
+    registry.add<ElevatorGlint>(ElevatorGlint::kSymbol);
+    registry.add<ElevatorSounds>(ElevatorSounds::kSymbol);
+    // The car's pictures and door rest where the ride and the rebirth put them.
+    for (const char* symbol : {"mainElevatorBack", "mainElevatorSide1", "mainElevatorSide2",
+                               "mainElevatorFloor", "mainElevatorFront", "mainElevatorDoor"}) {
+        registry.add<RestingClip>(symbol);
+    }
     // The blood roads rest clean until their stages are built.
     registry.add<RestingClip>("bloodRoad");
     // The seventh death's kick inside its foot piece rests until the kick plays it.

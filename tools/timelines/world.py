@@ -126,6 +126,8 @@ def world(layout):
     layers += [clip('roadHolder', name=r['name'], x=r['x'], y=r['y']) for r in layout['roads']]
     layers += [clip(f['class'], name=f['name'], x=f['x'], y=f['y']) for f in layout.get('fixtures', [])]
     layers += [clip(p['class'], name=p.get('name'), x=p['x'], y=p['y']) for p in layout.get('props', [])]
+    # The elevator's car clips (tools/timelines/elevator.py), until the main building's section holds them.
+    layers += [clip(e['class'], name=e['name'], x=e['x'], y=e['y']) for e in layout.get('elevator', [])]
     # The town's sound clips (tools/timelines/sounds.py): invisible, each at the place it sounds from.
     layers += [clip(s['class'], name=s['name'], x=s['x'], y=s['y']) for s in layout.get('sounds', [])]
     layers.append(rect('speaker1', w=10, h=10, left=-5, top=-5, color=INVISIBLE, x=layout['speaker1']['x'],
@@ -236,14 +238,6 @@ def timelines():
         # Until the blood stages come, a blood road rests clean on frame 1; "done" is its finished stage.
         timeline('bloodRoad', frames=2, labels=[('done', 2)],
                  layers=[clip('road1nest_55'), art('road1bloody', frm=2, to=2)]),
-        # The elevator ride: 116 frames, resting on frame 1; its sound clip and its platform. The ride's
-        # frame scripts and the platform's landing come with the world's own clips.
-        timeline('elevatortweener_177', frames=116, layers=[
-            clip('elevatorsfx_176', name='elevatorsfx'),
-            clip('elevatorconcept_178', name='xelevator', x=-60, y=-45),
-        ]),
-        timeline('elevatorsfx_176', frames=3, labels=[('elevatorup', 2), ('elevatordown', 3)]),
-        timeline('elevatorconcept_178', layers=[rect('floor', w=120, h=20, color=ZONE, visible=False)]),
         # The maiden's holder `maid` with the maiden `maid` inside; "rise" starts her ceremony.
         timeline('maidenholder', layers=[clip('maidholder', name='maid')]),
         timeline('maidholder', layers=[clip('maiden_1059', name='maid')]),
