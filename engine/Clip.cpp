@@ -180,6 +180,7 @@ void Clip::applyKeyframes() {
     if (!layer_ || owned_ == 0x7f) {
         return;
     }
+    layoutChanged();
     const Transform t = layer_->transformAt(parent_->frame_);
     if (!(owned_ & kOwnX)) {
         transform_.x = t.x;
@@ -209,22 +210,27 @@ void Clip::applyKeyframes() {
 void Clip::setX(double v) {
     transform_.x = v;
     owned_ |= kOwnX;
+    layoutChanged();
 }
 void Clip::setY(double v) {
     transform_.y = v;
     owned_ |= kOwnY;
+    layoutChanged();
 }
 void Clip::setScaleX(double v) {
     transform_.scaleX = v;
     owned_ |= kOwnScaleX;
+    layoutChanged();
 }
 void Clip::setScaleY(double v) {
     transform_.scaleY = v;
     owned_ |= kOwnScaleY;
+    layoutChanged();
 }
 void Clip::setRotation(double degrees) {
     transform_.rotation = degrees;
     owned_ |= kOwnRotation;
+    layoutChanged();
 }
 void Clip::setAlpha(double v) {
     transform_.alpha = v;
@@ -240,8 +246,25 @@ Matrix Clip::localMatrix() const {
                                  transform_.rotation);
 }
 
+void Clip::layoutChanged() {
+    if (stage_) {
+        ++stage_->layoutVersion_;
+    }
+}
+
+std::uint64_t Clip::layoutVersion() const {
+    return stage_ ? stage_->layoutVersion_ : 0;
+}
+
 Matrix Clip::stageMatrix() const {
-    return parent_ ? parent_->stageMatrix() * localMatrix() : localMatrix();
+    const std::uint64_t version = layoutVersion();
+    if (version != 0 && matrixVersion_ == version) {
+        return stageMatrix_;
+    }
+    const Matrix m = parent_ ? parent_->stageMatrix() * localMatrix() : localMatrix();
+    stageMatrix_ = m;
+    matrixVersion_ = version;
+    return m;
 }
 
 Rect Clip::contentBounds() const {
@@ -267,7 +290,14 @@ Rect Clip::boundsIn(const Matrix& outer) const {
 }
 
 Rect Clip::stageBounds() const {
-    return boundsIn(parent_ ? parent_->stageMatrix() : Matrix{});
+    const std::uint64_t version = layoutVersion();
+    if (version != 0 && boundsVersion_ == version) {
+        return stageBounds_;
+    }
+    const Rect r = boundsIn(parent_ ? parent_->stageMatrix() : Matrix{});
+    stageBounds_ = r;
+    boundsVersion_ = version;
+    return r;
 }
 
 Rect Clip::parentBounds() const {

@@ -130,11 +130,13 @@ public:
 
     /// The matrix from this clip's space into its parent's.
     Matrix localMatrix() const;
-    /// The matrix from this clip's space into the stage's (the root's parent space).
+    /// The matrix from this clip's space into the stage's (the root's parent space). Kept until a
+    /// transform anywhere in the tree changes or a clip comes or goes, so asking again is cheap.
     Matrix stageMatrix() const;
 
     /// The axis-aligned box of all content of this clip and its descendants (hidden ones included),
-    /// after their full transforms, in stage space. Empty when there is no content.
+    /// after their full transforms, in stage space. Empty when there is no content. Kept like
+    /// stageMatrix(), so the many hit tests of one tick against one clip compute it once.
     Rect stageBounds() const;
     /// The same box in this clip's parent's space; width() and height() are its size.
     Rect parentBounds() const;
@@ -207,6 +209,10 @@ private:
     void applyKeyframes();
     Rect boundsIn(const Matrix& outer) const;
     Rect contentBounds() const;
+    /// Marks the stage's cached matrices and boxes stale after a write that moves this clip.
+    void layoutChanged();
+    /// The stage's layout version, or 0 (nothing cached) outside a stage.
+    std::uint64_t layoutVersion() const;
 
     enum Owned : std::uint8_t {
         kOwnX = 1,
@@ -239,6 +245,10 @@ private:
 
     Transform transform_;
     std::uint8_t owned_ = 0;
+    mutable Matrix stageMatrix_; ///< valid while matrixVersion_ is the layout version
+    mutable std::uint64_t matrixVersion_ = 0;
+    mutable Rect stageBounds_; ///< valid while boundsVersion_ is the layout version
+    mutable std::uint64_t boundsVersion_ = 0;
     bool touchEnabled_ = true;
 
     ContentKind content_ = ContentKind::None;

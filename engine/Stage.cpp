@@ -93,6 +93,8 @@ void Stage::initClip(Clip& clip, Clip* parent, std::vector<ClipHandle>& created)
     slots_[index].clip = &clip;
     clip.handle_ = {index, slots_[index].generation};
     ++liveClips_;
+    ++treeVersion_;
+    ++layoutVersion_;
     created.push_back(clip.handle_);
     // The children of frame 1 come with it, after it in the created list (parent before children).
     clip.syncChildren(created);
@@ -109,6 +111,8 @@ void Stage::releaseTree(Clip& clip) {
     ++slot.generation;
     freeSlots_.push_back(clip.handle_.index);
     --liveClips_;
+    ++treeVersion_;
+    ++layoutVersion_;
     handlersDirty_ = true;
     for (auto& s : sounds_) {
         if (s.owner == clip.handle_ && s.sound && s.sound->sync == SoundSync::Stream) {

@@ -175,6 +175,10 @@ public:
     /// Number of live clips (for tests and benchmarks).
     std::size_t clipCount() const { return liveClips_; }
 
+    /// Counts the clips created and destroyed so far (it starts at 1). A lookup by name that found
+    /// nothing cannot find anything else until this has changed; PathRef relies on it.
+    std::uint64_t treeVersion() const { return treeVersion_; }
+
 private:
     friend class Clip;
 
@@ -243,6 +247,10 @@ private:
     std::vector<Slot> slots_{Slot{}};
     std::vector<std::uint32_t> freeSlots_;
     std::size_t liveClips_ = 0;
+    std::uint64_t treeVersion_ = 1;
+    /// Changes with every write that can move a clip's stage matrix or box (a transform, a clip created
+    /// or destroyed, keyframes applied); the clips' cached matrices and boxes hold while it is unchanged.
+    std::uint64_t layoutVersion_ = 1;
 
     std::vector<FrameHandler> handlers_;
     bool handlersDirty_ = false;

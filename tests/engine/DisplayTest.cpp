@@ -72,3 +72,41 @@ TEST_F(Display, AClipWithoutContentHasAnEmptyBoxThatHitsNothing) {
 }
 
 } // namespace
+
+// A box asked for twice in one tick is kept between the asks; every kind of write that moves it must
+// show in the next answer.
+TEST_F(Display, AKeptBoxFollowsEveryWriteThatMovesItsClip) {
+    symbol(R"({"symbol":"Root","frames":1,"layers":[{"symbol":"Cam","name":"cam"}]})");
+    symbol(R"({"symbol":"Cam","frames":1,"layers":[{"symbol":"World","name":"world"}]})");
+    symbol(R"({"symbol":"World","frames":3,"layers":[
+        {"kind":"rect","name":"foot","w":10,"h":10},
+        {"kind":"rect","name":"step","w":10,"h":10,"keys":[{"frame":1,"x":0},{"frame":3,"x":200}]},
+        {"kind":"rect","name":"late","w":10,"h":10,"x":300,"from":3,"to":3}]})");
+    on("world", 1, [](Probe& c) { c.stop(); });
+    start("Root");
+    Clip& cam = at("cam");
+    Clip& world = at("cam.world");
+    Clip& foot = at("cam.world.foot");
+    struct Case {
+        const char* write;
+        std::function<void()> apply;
+        double footOrigin, footLeft, worldRight;
+    };
+    const Case cases[] = {
+        {"the clip's own x", [&] { foot.setX(5); }, 5, 5, 15},
+        {"the parent's x", [&] { world.setX(10); }, 15, 15, 25},
+        {"the grandparent's scale", [&] { cam.setScale(2); }, 30, 30, 50},
+        {"the grandparent's rotation", [&] { cam.setRotation(180); }, -30, -50, -20},
+        {"the grandparent turned back", [&] { cam.setRotation(0); }, 30, 30, 50},
+        {"a jump's keyframes and the child it creates", [&] { world.gotoAndStop(3); }, 30, 30, 640},
+    };
+    for (const Case& c : cases) {
+        (void)foot.stageBounds();
+        (void)foot.stageMatrix();
+        (void)world.stageBounds();
+        c.apply();
+        EXPECT_NEAR(foot.stageMatrix().apply({0, 0}).x, c.footOrigin, 1e-9) << c.write;
+        EXPECT_NEAR(foot.stageBounds().left, c.footLeft, 1e-9) << c.write;
+        EXPECT_NEAR(world.stageBounds().right, c.worldRight, 1e-9) << c.write;
+    }
+}

@@ -1,0 +1,72 @@
+// PathRef: a typed reference to the clip at an instance path below a base clip, for code that runs on
+// every tick (per-frame handlers, the scripts of looping frames) and must not search the tree each time.
+//
+// The path is looked up (Clip::find, same syntax) on the first get(); after that the clip found is
+// returned through its generation-checked handle. The path is looked up again only when that clip has
+// left the tree, or nothing was found, and clips have been created or destroyed since the last look
+// (Stage::treeVersion()): until then the answer cannot have changed. Instance names are unique among
+// the live children of a clip, so a clip found stays the one at its path for as long as it lives.
+//
+// A PathRef belongs to one base clip: always pass the same one. It may be used at any time during a tick.
+// ParentRef, below, is the same for the one step up.
+#pragma once
+
+#include "engine/Clip.h"
+#include "engine/Stage.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace engine {
+
+template <class T = Clip> class PathRef {
+public:
+    /// `path` must outlive the reference (a string literal or a table's entry).
+    explicit constexpr PathRef(std::string_view path) : path_(path) {}
+
+    /// The clip of class T at the path below `base`, or nullptr when there is none (or it is of
+    /// another class).
+    T* get(const Clip& base) const {
+        if (T* found = ref_.get()) {
+            return found;
+        }
+        const std::uint64_t version = base.stage().treeVersion();
+        if (version == lookedAt_) {
+            return nullptr;
+        }
+        lookedAt_ = version;
+        ref_.reset();
+        if (T* found = dynamic_cast<T*>(base.find(path_))) {
+            ref_.bind(*found);
+            return found;
+        }
+        return nullptr;
+    }
+
+    std::string_view path() const { return path_; }
+
+private:
+    std::string_view path_;
+    mutable ClipRef<T> ref_;
+    mutable std::uint64_t lookedAt_ = 0; ///< the tree version of the last look; 0: never looked
+};
+
+/// A clip's parent as a T (or nullptr when it is of another class), checked on the first get(). A clip
+/// keeps its parent for life and its parent outlives it, so the answer never changes. Pass the same
+/// child every time.
+template <class T> class ParentRef {
+public:
+    T* get(const Clip& child) const {
+        if (!checked_) {
+            checked_ = true;
+            parent_ = dynamic_cast<T*>(child.parent());
+        }
+        return parent_;
+    }
+
+private:
+    mutable T* parent_ = nullptr;
+    mutable bool checked_ = false;
+};
+
+} // namespace engine
