@@ -1,6 +1,7 @@
 // The gate of an invisible clip of the town: the area flag of the world that switches it on, or none.
 #pragma once
 
+#include "engine/PathRef.h"
 #include "world/World.h"
 
 #include <optional>

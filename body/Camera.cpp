@@ -42,12 +42,12 @@ void Camera::frameScript(int frame) {
 }
 
 void Camera::mainEngine() {
-    auto* world = dynamic_cast<World*>(child("main"));
+    World* world = world_.get(*this);
     const PhysicsBody* body = rootOf(*this).stats.get();
     if (!world || !body) {
         return;
     }
-    engine::Clip* tint = rootOf(*this).child("deadtint");
+    engine::Clip* tint = tint_.get(rootOf(*this));
     oldx = world->x();
 
     const double target = SETSCALE * SETSCALEADJUST / 100;

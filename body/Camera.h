@@ -6,8 +6,11 @@
 #pragma once
 
 #include "engine/Clip.h"
+#include "engine/PathRef.h"
 
 namespace game {
+
+class World;
 
 class Camera : public engine::Clip {
 public:
@@ -47,6 +50,10 @@ public:
 
 protected:
     void frameScript(int frame) override;
+
+private:
+    engine::PathRef<World> world_{"main"};
+    engine::PathRef<> tint_{"deadtint"}; ///< below the root
 };
 
 } // namespace game

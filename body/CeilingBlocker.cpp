@@ -34,14 +34,14 @@ void CeilingBlocker::blocker() {
     GameRoot& root = rootOf(*this);
     PhysicsBody* body = root.stats.get();
     AnimationClip* guts = root.guts.get();
-    if (body == nullptr || guts == nullptr || !gateOpen(member_.gate, dynamic_cast<const World*>(parent())) ||
+    if (body == nullptr || guts == nullptr || !gateOpen(member_.gate, world_.get(*this)) ||
         guts->blockCheck != 1) {
         return;
     }
     if (member_.condition == Condition::FacingRight && body->facingFrame() != 2) {
         return;
     }
-    const engine::Clip* head = guts->child("blocker");
+    const engine::Clip* head = guts->headSensor();
     if (head == nullptr || !head->hitTest(*this)) {
         return;
     }

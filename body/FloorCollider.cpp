@@ -59,7 +59,7 @@ void FloorCollider::frameScript(int frame) {
 }
 
 void FloorCollider::hitFloor() {
-    auto* world = dynamic_cast<World*>(parent());
+    World* world = world_.get(*this);
     if (!world || world->flag(member_.gate) != 1) {
         return;
     }
@@ -109,7 +109,7 @@ void FloorCollider::hitFloor() {
         body->setY(surface);
         world->footlocker = 1;
     }
-    write(*world, *body, dynamic_cast<Camera*>(world->parent()), snap);
+    write(*world, *body, camera_.get(*world), snap);
 }
 
 void FloorCollider::write(World& world, PhysicsBody& body, Camera* camera, bool landed) {
@@ -199,7 +199,7 @@ void FloorCollider::write(World& world, PhysicsBody& body, Camera* camera, bool 
 
     // Shadow.
     if (anim && member_.shadow != Shadow::ShadowKept) {
-        if (engine::Clip* shadow = anim->child("shadow")) {
+        if (engine::Clip* shadow = anim->shadow()) {
             if (member_.shadow == Shadow::ShadowHidden) {
                 shadow->setVisible(false);
             } else if (anim->dead != 1) {
@@ -232,15 +232,15 @@ void FloorCollider::runExtra(World& world, PhysicsBody& body) {
     case FloorExtra::MooseHead:
         break;
     case FloorExtra::StreetSounds:
-        if (engine::Clip* city = world.child("citysound"); city && city->currentFrame() == 1) {
+        if (engine::Clip* city = citySound_.get(world); city && city->currentFrame() == 1) {
             arm(city);
-            arm(world.child("gentry"));
-            arm(world.child("party"));
-            arm(root.child("partysound"));
+            arm(gentry_.get(world));
+            arm(party_.get(world));
+            arm(partySong_.get(root));
         }
         break;
     case FloorExtra::HideSubtitles:
-        if (engine::Clip* subtitles = root.child("subtitles")) {
+        if (engine::Clip* subtitles = subtitles_.get(root)) {
             subtitles->setVisible(false);
         }
         break;
@@ -251,19 +251,19 @@ void FloorCollider::runExtra(World& world, PhysicsBody& body) {
         break;
     case FloorExtra::HallSounds:
         root.maidenshutup = 0;
-        if (engine::Clip* maiden = world.child("maidensound"); maiden && maiden->currentFrame() == 1) {
+        if (engine::Clip* maiden = maidenSound_.get(world); maiden && maiden->currentFrame() == 1) {
             arm(maiden);
-            arm(world.child("herosound"));
+            arm(heroSound_.get(world));
         }
         break;
     case FloorExtra::VeskSong:
-        arm(world.child("vesk"));
+        arm(veskSong_.get(world));
         break;
     case FloorExtra::HotTubMedal:
         root.unlockMedal01();
         break;
     case FloorExtra::HotTubSong:
-        arm(world.child("hottubsound"));
+        arm(hotTubSong_.get(world));
         break;
     case FloorExtra::LiftLeftBlock:
         body.DONTMOOFLEFT = 0;

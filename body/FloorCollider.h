@@ -15,6 +15,7 @@
 #pragma once
 
 #include "engine/Clip.h"
+#include "engine/PathRef.h"
 #include "world/World.h"
 
 #include <array>
@@ -223,6 +224,18 @@ private:
     void runExtra(World& world, PhysicsBody& body);
 
     const FloorMember& member_;
+    engine::ParentRef<World> world_;
+    engine::ParentRef<Camera> camera_; ///< the world's parent
+    // What the extras arm or hide: the world's sound clips, and the root's party song and subtitles.
+    engine::PathRef<> citySound_{"citysound"};
+    engine::PathRef<> gentry_{"gentry"};
+    engine::PathRef<> party_{"party"};
+    engine::PathRef<> partySong_{"partysound"};
+    engine::PathRef<> subtitles_{"subtitles"};
+    engine::PathRef<> maidenSound_{"maidensound"};
+    engine::PathRef<> heroSound_{"herosound"};
+    engine::PathRef<> veskSong_{"vesk"};
+    engine::PathRef<> hotTubSong_{"hottubsound"};
 };
 
 } // namespace game

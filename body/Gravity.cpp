@@ -8,10 +8,7 @@
 namespace game {
 
 PhysicsBody* Gravity::body() const {
-    if (PhysicsBody* b = body_.get()) {
-        return b;
-    }
-    return dynamic_cast<PhysicsBody*>(parent());
+    return body_.get(*this);
 }
 
 void Gravity::gravityStep() {
@@ -19,7 +16,7 @@ void Gravity::gravityStep() {
     if (!b) {
         return;
     }
-    if (const auto* world = dynamic_cast<const World*>(b->parent()); world && world->footlocker != 0) {
+    if (const World* world = world_.get(*b); world && world->footlocker != 0) {
         return;
     }
     if (b->gravity < kGravityCap) {
@@ -32,11 +29,7 @@ void Gravity::gravityStep() {
 }
 
 void Gravity::frameScript(int frame) {
-    PhysicsBody* b = body();
     if (frame == 1) {
-        if (auto* own = dynamic_cast<PhysicsBody*>(parent())) {
-            body_.bind(*own);
-        }
         if (AnimationClip* anim = rootOf(*this).guts.get()) {
             guts_.bind(*anim);
         }
@@ -48,6 +41,7 @@ void Gravity::frameScript(int frame) {
     if (const AnimationClip* anim = guts_.get(); anim && anim->movestate == 6 && !playing()) {
         return;
     }
+    PhysicsBody* b = body();
     if (frame == 2 || frame == 3) {
         gravityStep();
         if (frame == 3) {

@@ -10,12 +10,14 @@
 #pragma once
 
 #include "engine/Clip.h"
+#include "engine/PathRef.h"
 #include "engine/Stage.h"
 
 namespace game {
 
 class AnimationClip;
 class PhysicsBody;
+class World;
 
 class Gravity : public engine::Clip {
 public:
@@ -36,7 +38,8 @@ protected:
 private:
     PhysicsBody* body() const;
 
-    engine::ClipRef<PhysicsBody> body_;
+    engine::ParentRef<PhysicsBody> body_;
+    engine::ParentRef<World> world_; ///< the body's parent
     engine::ClipRef<AnimationClip> guts_;
 };
 

@@ -8,7 +8,7 @@ namespace game {
 
 namespace {
 
-constexpr std::array<const char*, 3> kHandSensors{"hanger", "hangerOUT", "hangerIN"};
+constexpr int kHandZones = 3; ///< `hanger`, `hangerOUT`, `hangerIN`, tested in this order
 constexpr std::array<std::array<std::string_view, 3>, 3> kLabels{{
     {"hang2", "hang2OUT", "hang2IN"},
     {"hang3", "hang3OUT", "hang3IN"},
@@ -34,7 +34,7 @@ void HangPoint::hitHang() {
     GameRoot& root = rootOf(*this);
     PhysicsBody* body = root.stats.get();
     AnimationClip* guts = root.guts.get();
-    if (body == nullptr || guts == nullptr || !gateOpen(member_.gate, dynamic_cast<const World*>(parent())) ||
+    if (body == nullptr || guts == nullptr || !gateOpen(member_.gate, world_.get(*this)) ||
         (member_.needsHotTub && root.hottub != 1) || guts->hangCheck != 1) {
         return;
     }
@@ -42,8 +42,8 @@ void HangPoint::hitHang() {
         return;
     }
     int touched = -1;
-    for (int i = 0; i < static_cast<int>(kHandSensors.size()) && touched < 0; ++i) {
-        const engine::Clip* hand = guts->child(kHandSensors[i]);
+    for (int i = 0; i < kHandZones && touched < 0; ++i) {
+        const engine::Clip* hand = guts->handSensor(i);
         if (hand != nullptr && hand->hitTest(*this)) {
             touched = i;
         }

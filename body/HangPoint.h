@@ -50,6 +50,7 @@ protected:
 
 private:
     const Member& member_;
+    engine::ParentRef<World> world_;
 };
 
 } // namespace game

@@ -6,7 +6,7 @@
 namespace game {
 
 PhysicsBody* Motor::body() const {
-    return dynamic_cast<PhysicsBody*>(parent());
+    return body_.get(*this);
 }
 
 void Motor::move() {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "engine/Clip.h"
+#include "engine/PathRef.h"
 
 namespace game {
 
@@ -39,6 +40,7 @@ private:
     void move();
 
     Side side_;
+    engine::ParentRef<PhysicsBody> body_;
 };
 
 } // namespace game

@@ -8,24 +8,23 @@
 namespace game {
 
 Motor* PhysicsBody::leftMotor() const {
-    return dynamic_cast<Motor*>(child("left"));
+    return leftMotor_.get(*this);
 }
 
 Motor* PhysicsBody::rightMotor() const {
-    return dynamic_cast<Motor*>(child("right"));
+    return rightMotor_.get(*this);
 }
 
 engine::Clip* PhysicsBody::facingClip() const {
-    return child("nugget");
+    return facing_.get(*this);
 }
 
 AnimationClip* PhysicsBody::animation() const {
-    const engine::Clip* flip = facingClip();
-    return flip ? dynamic_cast<AnimationClip*>(flip->child("char")) : nullptr;
+    return animation_.get(*this);
 }
 
 engine::Clip* PhysicsBody::gravityClip() const {
-    return child("jump");
+    return gravity_.get(*this);
 }
 
 int PhysicsBody::facingFrame() const {

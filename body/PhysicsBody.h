@@ -12,6 +12,7 @@
 #pragma once
 
 #include "engine/Clip.h"
+#include "engine/PathRef.h"
 #include "engine/Stage.h"
 
 namespace game {
@@ -63,6 +64,10 @@ public:
     AnimationClip* animation() const;
     /// The gravity clip `jump`, which is also the foot sensor.
     engine::Clip* gravityClip() const;
+    /// The side sensors (the motors' clips `left` and `right`) and the hit box `core`.
+    engine::Clip* leftSensor() const { return leftSensor_.get(*this); }
+    engine::Clip* rightSensor() const { return rightSensor_.get(*this); }
+    engine::Clip* coreSensor() const { return core_.get(*this); }
     /// 1 when the flip clip faces left, 2 right (0 when it is absent).
     int facingFrame() const;
 
@@ -71,6 +76,16 @@ protected:
 
 private:
     void going(bool left);
+
+    // The parts above, found by name once and followed from then on (they are looked for every tick).
+    engine::PathRef<Motor> leftMotor_{"left"};
+    engine::PathRef<Motor> rightMotor_{"right"};
+    engine::PathRef<> leftSensor_{"left"};
+    engine::PathRef<> rightSensor_{"right"};
+    engine::PathRef<> core_{"core"};
+    engine::PathRef<> gravity_{"jump"};
+    engine::PathRef<> facing_{"nugget"};
+    engine::PathRef<AnimationClip> animation_{"nugget.char"};
 };
 
 } // namespace game

@@ -34,7 +34,7 @@ void PressVisual::updown() {
 
 int PressVisual::flag() const {
     if (follows_ == Follows::Up || follows_ == Follows::Down) {
-        const auto* pad = dynamic_cast<const TouchPad*>(parent());
+        const TouchPad* pad = pad_.get(*this);
         if (pad == nullptr) {
             return 0;
         }
@@ -48,7 +48,7 @@ int PressVisual::flag() const {
 }
 
 void PressVisual::showEdge(bool shown) {
-    if (engine::Clip* edge = child("edge")) {
+    if (engine::Clip* edge = edge_.get(*this)) {
         edge->setVisible(shown);
     }
 }

@@ -7,8 +7,11 @@
 #pragma once
 
 #include "engine/Clip.h"
+#include "engine/PathRef.h"
 
 namespace game {
+
+class TouchPad;
 
 class PressVisual : public engine::Clip {
 public:
@@ -29,6 +32,8 @@ private:
     void showEdge(bool shown);
 
     Follows follows_;
+    engine::ParentRef<TouchPad> pad_;
+    engine::PathRef<> edge_{"edge"};
 };
 
 } // namespace game

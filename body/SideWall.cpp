@@ -39,11 +39,11 @@ void SideWall::hitFloor() {
     GameRoot& root = rootOf(*this);
     PhysicsBody* body = root.stats.get();
     AnimationClip* guts = root.guts.get();
-    if (body == nullptr || guts == nullptr || !gateOpen(member_.gate, dynamic_cast<const World*>(parent()))) {
+    if (body == nullptr || guts == nullptr || !gateOpen(member_.gate, world_.get(*this))) {
         return;
     }
-    const engine::Clip* sensor = member_.sensor == Sensor::Left    ? body->child("left")
-                                 : member_.sensor == Sensor::Right ? body->child("right")
+    const engine::Clip* sensor = member_.sensor == Sensor::Left    ? body->leftSensor()
+                                 : member_.sensor == Sensor::Right ? body->rightSensor()
                                                                    : body->gravityClip();
     if (sensor == nullptr || !sensor->hitTest(*this) ||
         !conditionHolds(member_.condition, *guts, body->facingFrame())) {

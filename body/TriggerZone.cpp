@@ -35,7 +35,7 @@ void TriggerZone::tantrum() {
     }
     PhysicsBody* body = root.stats.get();
     AnimationClip* guts = root.guts.get();
-    const engine::Clip* core = body != nullptr ? body->child("core") : nullptr;
+    const engine::Clip* core = body != nullptr ? body->coreSensor() : nullptr;
     if (core == nullptr || guts == nullptr || !core->hitTest(*this)) {
         return;
     }

@@ -20,7 +20,7 @@ void Maiden::frameScript(int frame) {
     if (AnimationClip* guts = root.guts.get()) {
         guts->cinematic = 1;
     }
-    if (auto* cam = dynamic_cast<Camera*>(root.find("cam"))) {
+    if (Camera* cam = camera_.get(root)) {
         cam->SETSCALE = rises_ == 0 ? kFirstScale : kLaterScale;
         cam->slowscale = kSlowScale;
     }
@@ -63,7 +63,7 @@ void Maiden::ceremony() {
 
 void Maiden::bringBack() {
     GameRoot& root = rootOf(*this);
-    if (auto* cam = dynamic_cast<Camera*>(root.find("cam"))) {
+    if (Camera* cam = camera_.get(root)) {
         cam->slowscale = 0;
     }
     if (AnimationClip* guts = root.guts.get()) {
@@ -85,22 +85,21 @@ void Maiden::countBody() {
     ++root.bodycount;
     const PhysicsBody* body = root.stats.get();
     engine::Clip* world = body != nullptr ? body->parent() : nullptr;
-    engine::Clip* board = world != nullptr ? world->find("hohArch.scoreboard") : nullptr;
-    if (board != nullptr) {
-        if (engine::Clip* t = board->child("total")) {
+    if (world != nullptr) {
+        if (engine::Clip* t = boardTotal_.get(*world)) {
             t->setText(std::to_string(total));
         }
-        if (engine::Clip* t = board->child("bodies")) {
+        if (engine::Clip* t = boardBodies_.get(*world)) {
             t->setText(std::to_string(root.bodycount));
         }
     }
     if (const int band = bandOf(total); band > 0) {
-        if (engine::Clip* rank = board != nullptr ? board->child("rank") : nullptr) {
+        if (engine::Clip* rank = world != nullptr ? boardRank_.get(*world) : nullptr) {
             rank->gotoAndStop(band + 1);
         }
         root.unlockMedal(10 + band);
     }
-    const engine::Clip* tub = world != nullptr ? world->child("hottubsound") : nullptr;
+    const engine::Clip* tub = world != nullptr ? hotTubSong_.get(*world) : nullptr;
     if (total > 99 && tub != nullptr && tub->currentFrame() == 1) {
         root.hottub = 1;
     }

@@ -15,8 +15,11 @@
 #pragma once
 
 #include "engine/Clip.h"
+#include "engine/PathRef.h"
 
 namespace game {
+
+class Camera;
 
 class Maiden : public engine::Clip {
 public:
@@ -49,6 +52,12 @@ private:
     Phase phase_ = Phase::Resting;
     int ticks_ = 0;
     int rises_ = 0;
+    engine::PathRef<Camera> camera_{"cam"}; ///< below the root
+    // Below the world:
+    engine::PathRef<> boardTotal_{"hohArch.scoreboard.total"};
+    engine::PathRef<> boardBodies_{"hohArch.scoreboard.bodies"};
+    engine::PathRef<> boardRank_{"hohArch.scoreboard.rank"};
+    engine::PathRef<> hotTubSong_{"hottubsound"};
 };
 
 } // namespace game

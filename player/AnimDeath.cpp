@@ -74,7 +74,7 @@ void AnimationClip::ghostFade(double bankVolume, double deadStep, double hellSte
 
 void AnimationClip::deathScript(int frame) {
     GameRoot& root = rootOf(*this);
-    engine::Clip* tint = root.find("deadtint");
+    engine::Clip* tint = tint_.get(root);
 
     if (frame >= kSplatholdFirst && frame <= kSplatholdLast) {
         gotoAndStop("dead1");

@@ -94,7 +94,7 @@ void AnimationClip::hitScript(int frame) {
     if (entry) {
         handsPose("open");
         if (r->signSound && b && b->parent()) {
-            if (engine::Clip* sign = b->parent()->find("godeffects.signsound")) {
+            if (engine::Clip* sign = signSound_.get(*b->parent())) {
                 sign->play();
             }
         }

@@ -1,9 +1,7 @@
 // The animation clip's idle stand and tablet (frames 750-1019): "idle" with its full reset, the idle
 // loop with its timer, the partial reset "idlea", the tablet coming out ("ipad"), its loop with the input
 // check and the tablet timer ("ipadloop"), and putting it away ("ipadout").
-#include "body/ButtonCluster.h"
 #include "body/PhysicsBody.h"
-#include "body/TouchPad.h"
 #include "player/AnimationClip.h"
 #include "player/PlayerHead.h"
 #include "shell/GameRoot.h"
@@ -17,19 +15,6 @@ constexpr int kTabletTimerFrame = 918;
 constexpr int kTabletCheckFirst = 917;
 constexpr int kTabletCheckLast = 992;
 
-/// A press of a direction, of up or down, or of the jump button.
-bool anyPress(const GameRoot& root, const PhysicsBody* body) {
-    if (body && (body->leftpressed == 1 || body->rightpressed == 1)) {
-        return true;
-    }
-    if (const auto* pad = dynamic_cast<const TouchPad*>(root.find("control"));
-        pad && (pad->upPressed == 1 || pad->downPressed == 1)) {
-        return true;
-    }
-    const auto* buttons = dynamic_cast<const ButtonCluster*>(root.find("Faction"));
-    return buttons && buttons->jumpPressed == 1;
-}
-
 } // namespace
 
 void AnimationClip::idleScript(int frame) {
@@ -39,7 +24,7 @@ void AnimationClip::idleScript(int frame) {
         if (frame == kTabletCheckFirst) {
             findOn = 0;
         }
-        if (anyPress(root, b)) {
+        if (tabletPressed()) {
             gotoAndPlay("ipadout");
         }
         if (frame == kTabletTimerFrame) {

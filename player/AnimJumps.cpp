@@ -336,11 +336,11 @@ void AnimationClip::jumpScript(int frame) {
         if (b) {
             b->DONTMOOF = 1;
         }
-        if (engine::Clip* shadowClip = child("shadow")) {
+        if (engine::Clip* shadowClip = shadow()) {
             shadowClip->setVisible(false);
         }
         if (b && b->parent()) {
-            if (engine::Clip* hell = b->parent()->child("hellsound"); hell && hell->currentFrame() == 1) {
+            if (engine::Clip* hell = hellSound_.get(*b->parent()); hell && hell->currentFrame() == 1) {
                 hell->gotoAndStop(2);
             }
         }

@@ -122,8 +122,8 @@ void AnimationClip::sceneScript(int frame) {
             b->playChild(name);
         }
     };
-    const auto tweeterTo = [&root](int card) {
-        if (engine::Clip* t = root.find("tweeter")) {
+    const auto tweeterTo = [this, &root](int card) {
+        if (engine::Clip* t = tweeter_.get(root)) {
             t->gotoAndStop(card);
         }
     };
@@ -471,7 +471,7 @@ void AnimationClip::sceneScript(int frame) {
         break;
     case 4120:
         tweeterTo(100);
-        if (engine::Clip* t = root.find("tweeter")) {
+        if (engine::Clip* t = tweeter_.get(root)) {
             t->setVisible(true);
         }
         break;
@@ -517,7 +517,7 @@ void AnimationClip::sceneScript(int frame) {
         headPlay("ham6");
         break;
     case 5124:
-        hide(root.find("tweeter"));
+        hide(tweeter_.get(root));
         break;
     case 5236:
         sceneScale(175);

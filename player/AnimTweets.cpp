@@ -42,17 +42,16 @@ bool AnimationClip::tabletPressed() const {
     if (directionHeld()) {
         return true;
     }
-    if (const auto* pad = dynamic_cast<const TouchPad*>(root.find("control"));
-        pad && (pad->upPressed == 1 || pad->downPressed == 1)) {
+    if (const TouchPad* pad = pad_.get(root); pad && (pad->upPressed == 1 || pad->downPressed == 1)) {
         return true;
     }
-    const auto* buttons = dynamic_cast<const ButtonCluster*>(root.find("Faction"));
+    const ButtonCluster* buttons = buttons_.get(root);
     return buttons && buttons->jumpPressed == 1;
 }
 
 void AnimationClip::tweetScript(int frame) {
     GameRoot& root = rootOf(*this);
-    engine::Clip* tweeter = root.find("tweeter");
+    engine::Clip* tweeter = tweeter_.get(root);
     SoundBank* sounds = bank();
     auto tap = [sounds] {
         if (sounds) {
@@ -120,7 +119,7 @@ void AnimationClip::tweetScript(int frame) {
             tweeter->gotoAndStop(root.SETtweet);
             if (tweeter->currentFrame() == kRandomFeedFrame) {
                 dice = stage().random().uniform() * kRandomCards;
-                if (engine::Clip* feed = tweeter->child("biggie")) {
+                if (engine::Clip* feed = tweetFeed_.get(*tweeter)) {
                     feed->gotoAndStop(static_cast<int>(dice) + 1);
                 }
             }

@@ -22,6 +22,9 @@ void AnimationClip::startUp() {
     GameRoot& root = rootOf(*this);
     if (engine::Clip* b = root.find("soundbank")) {
         soundbank.bind(*b);
+        if (auto* sounds = dynamic_cast<SoundBank*>(b)) {
+            bank_.bind(*sounds);
+        }
     }
     if (PhysicsBody* b = root.stats.get()) {
         stats.bind(*b);
@@ -113,23 +116,27 @@ PhysicsBody* AnimationClip::body() const {
 }
 
 SoundBank* AnimationClip::bank() const {
-    return dynamic_cast<SoundBank*>(soundbank.get());
+    return bank_.get();
 }
 
 Hand* AnimationClip::frontHand() const {
-    return dynamic_cast<Hand*>(child("FrontHand"));
+    return frontHand_.get(*this);
 }
 
 Hand* AnimationClip::backHand() const {
-    return dynamic_cast<Hand*>(child("BackHand"));
+    return backHand_.get(*this);
 }
 
 PlayerHead* AnimationClip::head() const {
-    return dynamic_cast<PlayerHead*>(child("head"));
+    return head_.get(*this);
 }
 
 Camera* AnimationClip::camera() const {
-    return dynamic_cast<Camera*>(rootOf(*this).find("cam"));
+    return camera_.get(rootOf(*this));
+}
+
+engine::Clip* AnimationClip::handSensor(int zone) const {
+    return handSensors_[static_cast<std::size_t>(zone)].get(*this);
 }
 
 bool AnimationClip::facesLeft() const {

@@ -20,6 +20,7 @@
 #pragma once
 
 #include "engine/Clip.h"
+#include "engine/PathRef.h"
 #include "engine/Stage.h"
 #include "player/SoundBank.h"
 
@@ -28,10 +29,12 @@
 
 namespace game {
 
+class ButtonCluster;
 class Camera;
 class Hand;
 class PhysicsBody;
 class PlayerHead;
+class TouchPad;
 
 class AnimationClip : public engine::Clip {
 public:
@@ -140,6 +143,12 @@ public:
     /// The per-frame handler that steers the free fall.
     void freefallControl();
 
+    /// The sensors the town tests against: the hand zones (0 `hanger`, 1 `hangerOUT`, 2 `hangerIN`), the
+    /// head `blocker`, and the drop shadow `shadow`; nullptr while absent.
+    engine::Clip* handSensor(int zone) const;
+    engine::Clip* headSensor() const { return blocker_.get(*this); }
+    engine::Clip* shadow() const { return shadow_.get(*this); }
+
 protected:
     void frameScript(int frame) override;
 
@@ -206,6 +215,27 @@ private:
     /// The landing test of a fall: landed when the body's `gravity` is at most `limit` (and, with
     /// `waitWhileHanging`, `hanging` is not 1): freezes the motors; otherwise back to `holdLabel`.
     bool landingTest(double limit, bool waitWhileHanging, bool freezeOnLanding, std::string_view holdLabel);
+
+    // Parts and neighbours the segments use on many frames, found by name once and followed from then on.
+    engine::ClipRef<SoundBank> bank_;
+    engine::PathRef<Hand> frontHand_{"FrontHand"};
+    engine::PathRef<Hand> backHand_{"BackHand"};
+    engine::PathRef<PlayerHead> head_{"head"};
+    // Below the root:
+    engine::PathRef<Camera> camera_{"cam"};
+    engine::PathRef<TouchPad> pad_{"control"};
+    engine::PathRef<ButtonCluster> buttons_{"Faction"};
+    engine::PathRef<> tweeter_{"tweeter"};
+    engine::PathRef<> tint_{"deadtint"};
+    // Below the world:
+    engine::PathRef<> hellSound_{"hellsound"};
+    engine::PathRef<> signSound_{"godeffects.signsound"};
+    // Below the tweeter:
+    engine::PathRef<> tweetFeed_{"biggie"};
+    std::array<engine::PathRef<>, 3> handSensors_{engine::PathRef<>{"hanger"}, engine::PathRef<>{"hangerOUT"},
+                                                  engine::PathRef<>{"hangerIN"}};
+    engine::PathRef<> blocker_{"blocker"};
+    engine::PathRef<> shadow_{"shadow"};
 };
 
 } // namespace game

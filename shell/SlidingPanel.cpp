@@ -26,7 +26,7 @@ void SlidingPanel::goAway() {
 }
 
 void SlidingPanel::frameScript(int frame) {
-    engine::Clip* content = child(row_.content);
+    engine::Clip* content = content_.get(*this);
     switch (frame) {
     case 1:
         addFrameHandler("updown", [this] { updown(); });
@@ -39,14 +39,14 @@ void SlidingPanel::frameScript(int frame) {
             content->setTouchEnabled(false);
         }
         if (row_.holdsMedalBoard && content) {
-            if (engine::Clip* info = content->child("medals")) {
+            if (engine::Clip* info = medalsInfo_.get(*content)) {
                 info->gotoAndStop(1);
             }
             if (content->currentFrame() == 1) {
                 content->gotoAndStop(2);
             }
         }
-        if (engine::Clip* close = child("buttOut")) {
+        if (engine::Clip* close = closeButton_.get(*this)) {
             close->addTouchHandler(engine::TouchEvent::Begin, "goAway", [this] { goAway(); });
         }
         break;
@@ -74,7 +74,7 @@ void SlidingPanel::frameScript(int frame) {
 }
 
 void SlidingPanel::setScaleAdjust(double value) const {
-    if (auto* cam = dynamic_cast<Camera*>(rootOf(*this).find("cam"))) {
+    if (Camera* cam = camera_.get(rootOf(*this))) {
         cam->SETSCALEADJUST = value;
     }
 }
@@ -85,7 +85,7 @@ bool SlidingPanel::playerWithinFollowBounds() const {
 }
 
 void SlidingPanel::sendEffects(int frame) const {
-    if (engine::Clip* effects = rootOf(*this).find("soundbankmedals.effects")) {
+    if (engine::Clip* effects = effects_.get(rootOf(*this))) {
         effects->gotoAndStop(frame);
     }
 }

@@ -13,11 +13,14 @@
 #pragma once
 
 #include "engine/Clip.h"
+#include "engine/PathRef.h"
 #include "shell/GameRoot.h"
 
 #include <array>
 
 namespace game {
+
+class Camera;
 
 /// One member of the family.
 struct SlidingPanelRow {
@@ -46,7 +49,7 @@ public:
     static constexpr double kFollowLeft = -2900;
     static constexpr double kFollowRight = 5910;
 
-    explicit SlidingPanel(const SlidingPanelRow& row) : row_(row) {}
+    explicit SlidingPanel(const SlidingPanelRow& row) : row_(row), content_(row.content) {}
 
     const SlidingPanelRow& row() const { return row_; }
 
@@ -64,6 +67,11 @@ private:
     void sendEffects(int frame) const;
 
     const SlidingPanelRow& row_;
+    engine::PathRef<> content_;              ///< the child `row_.content`
+    engine::PathRef<> medalsInfo_{"medals"}; ///< below the content
+    engine::PathRef<> closeButton_{"buttOut"};
+    engine::PathRef<Camera> camera_{"cam"};                ///< below the root
+    engine::PathRef<> effects_{"soundbankmedals.effects"}; ///< below the root
 };
 
 } // namespace game
