@@ -245,7 +245,7 @@ void FloorCollider::runExtra(World& world, PhysicsBody& body) {
         }
         break;
     case FloorExtra::GentryDelay:
-        if (auto* gentry = dynamic_cast<DelayedSound*>(world.child("gentry"))) {
+        if (DelayedSound* gentry = gentryDelay_.get(world)) {
             gentry->setSpecialDelay(1);
         }
         break;

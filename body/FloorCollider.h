@@ -26,6 +26,7 @@
 namespace game {
 
 class Camera;
+class DelayedSound;
 class PhysicsBody;
 
 /// What a member writes to the tweet selection (GameRoot's `tweetmove` and `SETtweet`).
@@ -229,6 +230,7 @@ private:
     // What the extras arm or hide: the world's sound clips, and the root's party song and subtitles.
     engine::PathRef<> citySound_{"citysound"};
     engine::PathRef<> gentry_{"gentry"};
+    engine::PathRef<DelayedSound> gentryDelay_{"gentry"};
     engine::PathRef<> party_{"party"};
     engine::PathRef<> partySong_{"partysound"};
     engine::PathRef<> subtitles_{"subtitles"};

@@ -164,13 +164,7 @@ bool PositionalSound::gateHolds() {
         return guts != nullptr && guts->dead == 1;
     }
     case SoundGate::BallBouncing: {
-        const engine::Clip* ball = origin_ ? origin_.get() : nullptr;
-        if (ball == nullptr) {
-            if (engine::Clip* found = world_->find(row_.mover)) {
-                origin_.bind(*found);
-                ball = found;
-            }
-        }
+        const engine::Clip* ball = origin_.get(*world_);
         return ball != nullptr && ball->currentFrame() >= kBallBouncingFrom;
     }
     case SoundGate::Always:
@@ -185,13 +179,7 @@ bool PositionalSound::sourcePoint(double& sx, double& sy) {
     if (row_.source == SoundSource::Own) {
         return true;
     }
-    if (!origin_) {
-        const char* path = row_.source == SoundSource::TitleSpeaker ? "speaker1" : row_.mover;
-        if (engine::Clip* found = world_ ? world_->find(path) : nullptr) {
-            origin_.bind(*found);
-        }
-    }
-    const engine::Clip* origin = origin_.get();
+    const engine::Clip* origin = world_ ? origin_.get(*world_) : nullptr;
     switch (row_.source) {
     case SoundSource::TitleSpeaker:
         if (origin == nullptr) {
@@ -202,7 +190,7 @@ bool PositionalSound::sourcePoint(double& sx, double& sy) {
         break;
     case SoundSource::FigureMainXY:
     case SoundSource::FigureMainX:
-        if (const engine::Clip* main = origin ? origin->child("main") : nullptr) {
+        if (const engine::Clip* main = origin ? figureMain_.get(*origin) : nullptr) {
             sx += main->x();
             if (row_.source == SoundSource::FigureMainXY) {
                 sy += main->y();
@@ -284,7 +272,7 @@ void PositionalSound::sounderStreamed() {
     const double volume = knobdiffy / 100 / (row_.quirk == SoundQuirk::FifthVolume ? 5 : 1);
     audio.setVolume(channel, volume, panner / 100);
     if (row_.quirk == SoundQuirk::FeedsCrowd) {
-        if (engine::Clip* crowd = rootOf(*this).child("partysound")) {
+        if (engine::Clip* crowd = crowd_.get(rootOf(*this))) {
             crowd->setSoundTransform(volume, panner / 100);
         }
     }

@@ -32,6 +32,7 @@
 #include "body/DelayedSound.h"
 #include "engine/Audio.h"
 #include "engine/Clip.h"
+#include "engine/PathRef.h"
 #include "engine/Stage.h"
 #include "player/DuckedSound.h"
 
@@ -115,7 +116,8 @@ SoundMix mixFor(const PositionalSoundRow& row, double dx, double dy, double fade
 
 class PositionalSound : public engine::Clip, public DuckedSound, public DelayedSound {
 public:
-    explicit PositionalSound(const PositionalSoundRow& row) : row_(row) {}
+    explicit PositionalSound(const PositionalSoundRow& row)
+        : row_(row), origin_(row.source == SoundSource::TitleSpeaker ? "speaker1" : row.mover) {}
 
     const PositionalSoundRow& row() const { return row_; }
     bool streamed() const { return row_.file[0] != '\0'; }
@@ -166,7 +168,9 @@ private:
     const PositionalSoundRow& row_;
     bool setUp_ = false;
     engine::ClipRef<World> world_;
-    engine::ClipRef<engine::Clip> origin_; ///< the title copy's source, or the moving figure
+    engine::PathRef<> origin_;             ///< below the world: the title copy's source, or the moving figure
+    engine::PathRef<> figureMain_{"main"}; ///< below the moving figure
+    engine::PathRef<> crowd_{"partysound"}; ///< below the root
     engine::ClipRef<engine::Clip> target_;
     bool clackerOn_ = false;
 };

@@ -24,11 +24,11 @@ public:
     /// `path` must outlive the reference (a string literal or a table's entry).
     explicit constexpr PathRef(std::string_view path) : path_(path) {}
 
-    /// The clip of class T at the path below `base`, or nullptr when there is none (or it is of
-    /// another class).
+    /// The clip at the path below `base` as a T (a clip class or an interface that clips implement),
+    /// or nullptr when there is none (or it is not a T).
     T* get(const Clip& base) const {
-        if (T* found = ref_.get()) {
-            return found;
+        if (ref_.get() != nullptr) {
+            return typed_;
         }
         const std::uint64_t version = base.stage().treeVersion();
         if (version == lookedAt_) {
@@ -36,18 +36,21 @@ public:
         }
         lookedAt_ = version;
         ref_.reset();
-        if (T* found = dynamic_cast<T*>(base.find(path_))) {
+        typed_ = nullptr;
+        Clip* found = base.find(path_);
+        if (T* typed = dynamic_cast<T*>(found)) {
             ref_.bind(*found);
-            return found;
+            typed_ = typed;
         }
-        return nullptr;
+        return typed_;
     }
 
     std::string_view path() const { return path_; }
 
 private:
     std::string_view path_;
-    mutable ClipRef<T> ref_;
+    mutable ClipRef<Clip> ref_;
+    mutable T* typed_ = nullptr;         ///< the same object as ref_, valid while ref_ resolves
     mutable std::uint64_t lookedAt_ = 0; ///< the tree version of the last look; 0: never looked
 };
 
