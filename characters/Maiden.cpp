@@ -102,6 +102,11 @@ void Maiden::countBody() {
     const engine::Clip* tub = world != nullptr ? hotTubSong_.get(*world) : nullptr;
     if (total > 99 && tub != nullptr && tub->currentFrame() == 1) {
         root.hottub = 1;
+        for (const engine::PathRef<>& ramp : hotTubRamps_) {
+            if (engine::Clip* r = ramp.get(*world)) {
+                r->gotoAndStop(2);
+            }
+        }
     }
 }
 

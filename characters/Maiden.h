@@ -17,6 +17,8 @@
 #include "engine/Clip.h"
 #include "engine/PathRef.h"
 
+#include <array>
+
 namespace game {
 
 class Camera;
@@ -54,10 +56,12 @@ private:
     int rises_ = 0;
     engine::PathRef<Camera> camera_{"cam"}; ///< below the root
     // Below the world:
-    engine::PathRef<> boardTotal_{"hohArch.scoreboard.total"};
-    engine::PathRef<> boardBodies_{"hohArch.scoreboard.bodies"};
+    engine::PathRef<> boardTotal_{"hohArch.scoreboard.totalScore.totalTrendles"};
+    engine::PathRef<> boardBodies_{"hohArch.scoreboard.score.totalTrendles"};
     engine::PathRef<> boardRank_{"hohArch.scoreboard.rank"};
     engine::PathRef<> hotTubSong_{"hottubsound"};
+    std::array<engine::PathRef<>, 2> hotTubRamps_{engine::PathRef<>{"hottub.ramp"},
+                                                  engine::PathRef<>{"hottubBack.back.ramp"}};
 };
 
 } // namespace game

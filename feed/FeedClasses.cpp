@@ -2,7 +2,9 @@
 
 #include "feed/Credits.h"
 #include "feed/RandomFeed.h"
+#include "feed/Scoreboard.h"
 #include "feed/Tweeter.h"
+#include "world/RestingClip.h"
 
 namespace game {
 
@@ -10,6 +12,13 @@ void registerFeedClasses(engine::ClipRegistry& registry) {
     registry.add<Credits>(Credits::kSymbol);
     registry.add<Tweeter>(Tweeter::kSymbol);
     registry.add<RandomFeed>(RandomFeed::kSymbol);
+    for (const ScoreCountRow& row : kScoreCounts) {
+        registry.add(row.symbol, [&row] { return std::make_unique<ScoreCount>(row); });
+    }
+    registry.add<ScoreRank>(ScoreRank::kSymbol);
+    // The trophies only step frame by frame as the deeds are done.
+    registry.add<RestingClip>("scoreboardTrophies");
+    registry.add<RestingClip>("endTriggerStandIn");
 }
 
 } // namespace game

@@ -17,13 +17,8 @@ const std::array<HallDisplayRow, 6>& hallDisplays() {
 }
 
 void HallDisplay::frameScript(int frame) {
-    if (frame == kNotDone) {
-        if (row_.deed != nullptr && rootOf(*this).*(row_.deed) == 1) {
-            gotoAndStop(kDone);
-        } else {
-            stop();
-        }
-    } else {
+    // Done before it was created: frame 1 shows for one frame, then frame 2 stops it.
+    if (frame != kNotDone || row_.deed == nullptr || rootOf(*this).*(row_.deed) != 1) {
         stop();
     }
 }

@@ -4,7 +4,8 @@
 // the special deaths stop a display on frame 2.
 //
 // A display with a deed flag (kDisplays) looks at it when it is created: it stops on frame 1 unless
-// the flag on GameRoot is 1, in which case it goes on to frame 2 and stops. The others rest on frame 1.
+// the flag on GameRoot is 1, in which case it plays on (frame 1 shows for one frame) and frame 2 stops
+// it. The others rest on frame 1.
 #pragma once
 
 #include "engine/Clip.h"

@@ -4,9 +4,8 @@
 
 namespace game {
 
-const std::array<ScenePropRow, 7>& sceneProps() {
-    static constexpr std::array<ScenePropRow, 7> kProps{{
-        {"roofGlassesSpin", &GameRoot::doneglasses, false, false},
+const std::array<ScenePropRow, 6>& sceneProps() {
+    static constexpr std::array<ScenePropRow, 6> kProps{{
         {"roofGlasses", &GameRoot::doneglasses, true, false},
         {"streetMoustache", &GameRoot::donemoustache, true, false},
         {"billboardSprayCan", &GameRoot::donespraycan, true, false},

@@ -37,6 +37,6 @@ private:
 };
 
 /// The prop classes of the town (defined with GameRoot's flags in SceneProp.cpp).
-const std::array<ScenePropRow, 7>& sceneProps();
+const std::array<ScenePropRow, 6>& sceneProps();
 
 } // namespace game

@@ -4,6 +4,7 @@
 #include "world/DeedPlaque.h"
 #include "world/Elevator.h"
 #include "world/HallDisplay.h"
+#include "world/HallProps.h"
 #include "world/RestingClip.h"
 #include "world/SceneProp.h"
 #include "world/World.h"
@@ -34,6 +35,9 @@ void registerWorldClasses(engine::ClipRegistry& registry) {
         registry.add(row.symbol, [&row] { return std::make_unique<HallDisplay>(row); });
     }
     registry.add<DeedPlaque>(DeedPlaque::kSymbol);
+    for (const HallPropRow& row : hallProps()) {
+        registry.add(row.symbol, [&row] { return std::make_unique<HallProp>(row); });
+    }
     for (const ScenePropRow& row : sceneProps()) {
         registry.add(row.symbol, [&row] { return std::make_unique<SceneProp>(row); });
     }

@@ -126,6 +126,9 @@ def world(layout):
     layers += [clip('roadHolder', name=r['name'], x=r['x'], y=r['y']) for r in layout['roads']]
     layers += [clip(f['class'], name=f['name'], x=f['x'], y=f['y']) for f in layout.get('fixtures', [])]
     layers += [clip(p['class'], name=p.get('name'), x=p['x'], y=p['y']) for p in layout.get('props', [])]
+    # The scoreboard on its stand-in arch and the end trigger's stand-in (tools/timelines/hall.py), until
+    # the hall entrance's section and the ending carry them.
+    layers += [clip(e['class'], name=e['name'], x=e['x'], y=e['y']) for e in layout.get('hall', [])]
     # The elevator's car clips (tools/timelines/elevator.py), until the main building's section holds them.
     layers += [clip(e['class'], name=e['name'], x=e['x'], y=e['y']) for e in layout.get('elevator', [])]
     # The town's sound clips (tools/timelines/sounds.py): invisible, each at the place it sounds from.
@@ -179,14 +182,10 @@ def scene_props():
         holder('hallNiche7', clip('hallTarp', name='tarp')),
         holder('hallNiche8', clip('HoHwallendgame_925', name='plaque', y=-40), clip('hallTarp', name='tarp')),
         holder('hallNicheCan', clip('HoHsprayframe_971', name='front')),
-        # The glasses lying on the roof: the first pair glints (8 frames, looping), the others lie still.
-        timeline('roofGlassesSpin', frames=8, layers=[
-            lens('l', -8), lens('r', 8),
-            rect('glint', w=4, h=4, left=-2, top=-6, color='#ffffff', keys=[
-                key(1, tween=True, x=-10), key(8, x=10)]),
-        ]),
+        # The glasses lying on the roof: the first pair glints (tools/timelines/hall.py), the others lie
+        # still.
         timeline('roofGlasses', layers=[lens('l', -8), lens('r', 8)]),
-        holder('deathroof2Holder', clip('roofGlassesSpin', name='glasses1'),
+        holder('deathroof2Holder', clip('glasses_frame_657', name='glasses1'),
                clip('roofGlasses', name='glasses2', x=30), clip('roofGlasses', name='glasses3', x=-30)),
         timeline('streetMoustache', layers=[rect('tache', w=30, h=8, left=-15, top=-8, color='#2b1d14')]),
         holder('section2Holder', clip('streetMoustache', name='moustache')),
