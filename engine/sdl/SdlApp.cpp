@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <ostream>
 
 namespace engine::sdl {
@@ -198,6 +200,18 @@ int SdlApp::run(Stage& stage, const RunOptions& opts) {
     std::uint64_t ticksRun = 0, passes = 0, dropped = 0;
     std::uint64_t drawCounts = 0, presentCounts = 0, tickCounts = 0;
 
+    // TRENDLE_FRAME_LOG=file writes one line per pass: the tick count and root frame after its ticks,
+    // the ticks run, and the milliseconds of the ticks, the draw and the present.
+    std::ofstream frameLog;
+    if (const char* logPath = std::getenv("TRENDLE_FRAME_LOG"); logPath != nullptr && *logPath != '\0') {
+        frameLog.open(logPath);
+        if (!frameLog) {
+            log_ << "cannot write the frame log " << logPath << "\n";
+        } else {
+            frameLog << "tick rootFrame ticks tickMs drawMs presentMs\n";
+        }
+    }
+
     bool quit = false;
     while (!quit) {
         SDL_Event event;
@@ -252,6 +266,12 @@ int SdlApp::run(Stage& stage, const RunOptions& opts) {
         drawCounts += presentStart - drawStart;
         presentCounts += presentEnd - presentStart;
         ++passes;
+        if (frameLog.is_open()) {
+            frameLog << stage.tickCount() << ' ' << stage.root().currentFrame() << ' ' << ticksThisPass << ' '
+                     << milliseconds(drawStart - tickStart, frequency) << ' '
+                     << milliseconds(presentStart - drawStart, frequency) << ' '
+                     << milliseconds(presentEnd - presentStart, frequency) << '\n';
+        }
 
         if (opts.maxFrames != 0 && ticksRun >= opts.maxFrames) {
             break;

@@ -22,6 +22,9 @@
 //   3. Draw once, take the screenshots that are due, present (with vsync when asked for), then sleep
 //      until the next tick is due when the present came back early.
 //
+// TRENDLE_FRAME_LOG=FILE (environment) writes one line a pass into FILE: the tick count and the root's
+// frame after the pass, the ticks it ran, and the milliseconds of its ticks, draw and present.
+//
 // Screenshots are BMP files (SDL_SaveBMP; convert with ImageMagick: `convert shot.bmp shot.png`). A
 // screenshot for tick N is taken after drawing the first pass whose tick count is N or more.
 #pragma once
