@@ -165,15 +165,17 @@ void Stage::tick() {
 
     // 2. Per-frame handlers, in the order attached; those attached from here on wait for the next tick.
     const size_t count = handlers_.size();
+    runningHandlers_ = true;
     for (size_t i = 0; i < count; ++i) {
-        if (handlers_[i].removed || !resolve(handlers_[i].owner)) {
+        FrameHandler& h = *handlers_[i]; // stays put while the list grows
+        if (h.removed || !resolve(h.owner)) {
             continue;
         }
-        auto fn = handlers_[i].fn; // the vector may grow while it runs
         scriptStack_.push_back(nullptr);
-        fn();
+        h.fn();
         scriptStack_.pop_back();
     }
+    runningHandlers_ = false;
 
     // 3. Frame scripts of the frames entered in phase 1.
     auto queue = std::move(queue_);
@@ -244,8 +246,17 @@ void Stage::runCreated(const std::vector<ClipHandle>& created) {
 }
 
 void Stage::sweep() {
-    if (handlersDirty_) {
-        std::erase_if(handlers_, [&](const FrameHandler& h) { return h.removed || !resolve(h.owner); });
+    if (handlersDirty_ && !runningHandlers_) {
+        std::erase_if(handlers_, [&](const std::unique_ptr<FrameHandler>& h) {
+            if (h->removed) {
+                return true; // already out of the index
+            }
+            if (!resolve(h->owner)) {
+                handlerIndex_.erase(HandlerKey{h->owner, h->id});
+                return true;
+            }
+            return false;
+        });
         handlersDirty_ = false;
     }
     for (auto it = fingers_.begin(); it != fingers_.end(); ++it) {
@@ -258,26 +269,32 @@ void Stage::sweep() {
 
 // ---- Handlers -----------------------------------------------------------------------------------
 
+std::size_t Stage::HandlerKeyHash::operator()(const HandlerKey& key) const {
+    const std::uint64_t clip = (std::uint64_t(key.owner.index) << 32) | key.owner.generation;
+    return std::hash<std::string_view>{}(key.id) ^ std::size_t(clip * 0x9E3779B97F4A7C15ull);
+}
+
 void Stage::addFrameHandler(Clip& owner, std::string_view id, std::function<void()> fn) {
-    if (hasFrameHandler(owner, id)) {
+    if (handlerIndex_.contains(HandlerKey{owner.handle_, id})) {
         return;
     }
-    handlers_.push_back({owner.handle_, std::string(id), std::move(fn), false});
+    auto h =
+        std::make_unique<FrameHandler>(FrameHandler{owner.handle_, std::string(id), std::move(fn), false});
+    handlerIndex_.emplace(HandlerKey{h->owner, h->id}, h.get());
+    handlers_.push_back(std::move(h));
 }
 
 void Stage::removeFrameHandler(const Clip& owner, std::string_view id) {
-    for (auto& h : handlers_) {
-        if (!h.removed && h.owner == owner.handle_ && h.id == id) {
-            h.removed = true;
-            handlersDirty_ = true;
-        }
+    auto it = handlerIndex_.find(HandlerKey{owner.handle_, id});
+    if (it != handlerIndex_.end()) {
+        it->second->removed = true;
+        handlerIndex_.erase(it);
+        handlersDirty_ = true;
     }
 }
 
 bool Stage::hasFrameHandler(const Clip& owner, std::string_view id) const {
-    return std::any_of(handlers_.begin(), handlers_.end(), [&](const FrameHandler& h) {
-        return !h.removed && h.owner == owner.handle_ && h.id == id;
-    });
+    return handlerIndex_.contains(HandlerKey{owner.handle_, id});
 }
 
 void Stage::addAppHandler(AppEvent event, std::string_view id, std::function<void(KeyCode)> handler) {

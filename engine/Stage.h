@@ -65,6 +65,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -188,6 +190,15 @@ private:
         std::function<void()> fn;
         bool removed = false;
     };
+    /// A handler's owner and name; `id` views the FrameHandler's own string (or the caller's, to look up).
+    struct HandlerKey {
+        ClipHandle owner;
+        std::string_view id;
+        bool operator==(const HandlerKey&) const = default;
+    };
+    struct HandlerKeyHash {
+        std::size_t operator()(const HandlerKey& key) const;
+    };
     struct QueuedScript {
         ClipHandle clip;
         int frame;
@@ -252,8 +263,14 @@ private:
     /// or destroyed, keyframes applied); the clips' cached matrices and boxes hold while it is unchanged.
     std::uint64_t layoutVersion_ = 1;
 
-    std::vector<FrameHandler> handlers_;
+    /// Attached handlers in the order they run; each is its own allocation, so one can run while the
+    /// list grows. Removed ones, and those of destroyed clips, leave at the next sweep.
+    std::vector<std::unique_ptr<FrameHandler>> handlers_;
+    /// The attached handlers that are not removed, by owner and name: finding one costs the same with
+    /// ten handlers or ten thousand.
+    std::unordered_map<HandlerKey, FrameHandler*, HandlerKeyHash> handlerIndex_;
     bool handlersDirty_ = false;
+    bool runningHandlers_ = false; ///< no handler leaves the list while the handlers run
     std::vector<QueuedScript> queue_;
     std::vector<const Clip*> scriptStack_; ///< nullptr marks a handler
     std::vector<std::unique_ptr<Clip>> graveyard_;

@@ -63,6 +63,45 @@ TEST_F(FrameLoop, ARemovedHandlerDoesNotRunAgainEvenLaterInTheSameLoop) {
     EXPECT_FALSE(root().hasFrameHandler("second"));
 }
 
+TEST_F(FrameLoop, AHandlerRemovedAndAttachedAgainInOneLoopRunsOnlyAsTheNewOne) {
+    symbol(R"({"symbol":"Root","frames":1})");
+    start("Root");
+    Log runs;
+    root().addFrameHandler("swap", [&] {
+        root().removeFrameHandler("h");
+        root().addFrameHandler("h", [&] { runs.push_back("new"); });
+        root().removeFrameHandler("swap");
+    });
+    root().addFrameHandler("h", [&] { runs.push_back("old"); });
+    stage().tick();
+    EXPECT_TRUE(runs.empty());
+    EXPECT_TRUE(root().hasFrameHandler("h"));
+    EXPECT_FALSE(root().hasFrameHandler("swap"));
+    stage().tick();
+    stage().tick();
+    EXPECT_EQ(runs, (Log{"new", "new"}));
+}
+
+TEST_F(FrameLoop, AClipMadeInTheTickAnotherIsDestroyedAttachesItsOwnHandlerOfTheSameName) {
+    symbol(R"({"symbol":"Root","frames":2,"layers":[
+        {"symbol":"Sensor","name":"before","to":1},{"symbol":"Sensor","name":"after","from":2}]})");
+    symbol(R"({"symbol":"Sensor","frames":1})");
+    Log runs;
+    for (const char* who : {"before", "after"}) {
+        on(who, 1,
+           [&runs, who](Probe& c) { c.addFrameHandler("hit", [&runs, who] { runs.push_back(who); }); });
+    }
+    on("Root", 2, [](Probe& c) { c.stop(); });
+    start("Root");
+    stage().tick(); // "before" goes, "after" comes and attaches "hit" in the same tick
+    Clip& after = at("after");
+    EXPECT_TRUE(after.hasFrameHandler("hit"));
+    runs.clear();
+    stage().tick();
+    stage().tick();
+    EXPECT_EQ(runs, (Log{"after", "after"}));
+}
+
 TEST_F(FrameLoop, AQueuedScriptIsDroppedWhenAHandlerJumpedItsClip) {
     symbol(R"({"symbol":"Root","frames":1,"layers":[{"symbol":"Motor","name":"motor"}]})");
     symbol(R"({"symbol":"Motor","frames":3})");
