@@ -2,8 +2,8 @@
 
 from timelines.dsl import *  # noqa: F401,F403
 
-# The dark screen: a translucent dark square, stretched over the view.
-TINT_ART, TINT_SIZE = 'deadtint', 1490
+# The dark screen: a translucent dark box over the view, drawn as a filled rectangle, not a bitmap.
+TINT_COLOR = '#1a1423d9'
 TINT_FRAMES, TINT_DARK, TINT_HOLD, TINT_LIGHT = 40, 2, 20, 21
 
 # The tweet overlay: a card box over the top of the screen; one stand-in text per card frame.
@@ -21,11 +21,12 @@ TINT_LEFT, TINT_TOP, TINT_RIGHT, TINT_BOTTOM = -745, -745, 1655, 860
 
 
 def dead_tint():
-    sx, sy = (TINT_RIGHT - TINT_LEFT) / TINT_SIZE, (TINT_BOTTOM - TINT_TOP) / TINT_SIZE
     return timeline('deadtintfancy_1116', frames=TINT_FRAMES, labels=[('dark', TINT_DARK), ('light', TINT_LIGHT)],
-                    layers=[art(TINT_ART, x=TINT_LEFT, y=TINT_TOP, sx=sx, sy=sy, keys=[
-                        key(1, alpha=0), key(TINT_DARK, alpha=0.05, tween=True), key(TINT_HOLD, alpha=1),
-                        key(TINT_LIGHT, alpha=1, tween=True), key(TINT_FRAMES, alpha=0)])])
+                    layers=[rect(None, w=TINT_RIGHT - TINT_LEFT, h=TINT_BOTTOM - TINT_TOP, left=TINT_LEFT,
+                                 top=TINT_TOP, color=TINT_COLOR, keys=[
+                                     key(1, alpha=0), key(TINT_DARK, alpha=0.05, tween=True),
+                                     key(TINT_HOLD, alpha=1), key(TINT_LIGHT, alpha=1, tween=True),
+                                     key(TINT_FRAMES, alpha=0)])])
 
 
 def card_text(frame, value):
