@@ -3,10 +3,10 @@
 #include <cairo.h>
 #include <cctype>
 #include <cmath>
-#include <cstring>
 #include <iostream>
 #include <librsvg/rsvg.h>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace engine {
@@ -122,13 +122,26 @@ Result<PixelStore> ArtLibrary::rasterize(std::string_view name, bool opaque, dou
     const int width = static_cast<int>(pixelWidth);
     const int height = static_cast<int>(pixelHeight);
 
-    SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    // Cairo draws straight into the store's pixels: rows of width * 4 bytes are a stride cairo accepts
+    // for ARGB32 (it asks for a multiple of 4), so there is no second buffer and no copy. The vector's
+    // value-initialisation is the only clear: 0 is transparent black, and opaque art is painted over
+    // black first.
+    PixelStore store;
+    store.width = width;
+    store.height = height;
+    store.opaque = opaque;
+    const int stride = width * 4;
+    if (cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width) != stride) {
+        return artError(file, "cannot make a bitmap " + std::to_string(width) + " px wide");
+    }
+    store.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    SurfacePtr surface(cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(store.pixels.data()), CAIRO_FORMAT_ARGB32, width, height, stride));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
         return artError(file, std::string("cannot make the bitmap: ") +
                                   cairo_status_to_string(cairo_surface_status(surface.get())));
     }
     ContextPtr context(cairo_create(surface.get()));
-    // A new image surface is all 0 (transparent black); opaque art is drawn over black instead.
     if (opaque) {
         cairo_set_source_rgb(context.get(), 0, 0, 0);
         cairo_paint(context.get());
@@ -144,23 +157,7 @@ Result<PixelStore> ArtLibrary::rasterize(std::string_view name, bool opaque, dou
     }
     context.reset();
     cairo_surface_flush(surface.get());
-
-    PixelStore store;
-    store.width = width;
-    store.height = height;
-    store.opaque = opaque;
-    store.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    const unsigned char* data = cairo_image_surface_get_data(surface.get());
-    const int stride = cairo_image_surface_get_stride(surface.get());
-    for (int y = 0; y < height; ++y) {
-        std::memcpy(store.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width),
-                    data + static_cast<std::ptrdiff_t>(y) * stride, static_cast<std::size_t>(width) * 4);
-    }
-    if (opaque) {
-        for (std::uint32_t& pixel : store.pixels) {
-            pixel |= 0xFF000000u;
-        }
-    }
+    surface.reset();
     store.id = nextId_++;
     return store;
 }
@@ -169,14 +166,21 @@ const PixelStore* ArtLibrary::shared(std::string_view name) {
     auto it = shared_.find(name);
     if (it == shared_.end()) {
         Result<PixelStore> result = rasterize(name, false);
+        std::shared_ptr<const PixelStore> store;
         if (result.ok()) {
-            it = shared_.emplace(std::string(name), std::move(result.value())).first;
+            store = std::make_shared<const PixelStore>(std::move(result.value()));
         } else {
             std::cerr << result.error().describe() << "\n";
-            it = shared_.emplace(std::string(name), std::nullopt).first;
         }
+        it = shared_.emplace(std::string(name), std::move(store)).first;
     }
-    return it->second ? &*it->second : nullptr;
+    return it->second.get();
+}
+
+void ArtLibrary::share(std::string_view name, std::shared_ptr<const PixelStore> store) {
+    if (store && !hasShared(name)) {
+        shared_.emplace(std::string(name), std::move(store));
+    }
 }
 
 PixelStore ArtLibrary::blank(int width, int height, bool opaque) {

@@ -4,8 +4,10 @@
 // art's size (an SVG that gives only a viewBox takes the viewBox's size). rasterize() makes a new
 // PixelStore each call, with an id that is unique for this library (counting from 1), so a renderer can
 // keep one texture per store. shared() keeps one transparent store per name for the run, for art placed
-// directly by timelines. The library owns the stores handed out by shared(); rasterize() and blank() give
-// the caller its own store. Loading happens at start-up or in a frame script, never while drawing.
+// directly by timelines; share() lets a cache that has rasterised the same picture hand its store over,
+// so the art is rasterised once. The library keeps the stores of shared() alive for its own lifetime;
+// rasterize() and blank() give the caller its own store. Loading happens at start-up or in a frame
+// script, never while drawing.
 //
 // Bad art never crashes: a missing, unreadable or invalid file is a LoadError naming the file.
 #pragma once
@@ -17,7 +19,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -45,6 +47,17 @@ public:
     /// calls return nullptr without trying again. The pointer is valid as long as the library.
     const PixelStore* shared(std::string_view name);
 
+    /// Makes `store` (a transparent, scale-1 rasterisation of `name`) the shared store of `name`, unless
+    /// the name has one already (or has failed): clips placed from then on show it and nothing is
+    /// rasterised again. Keeps the store alive as long as the library. A null store is ignored.
+    void share(std::string_view name, std::shared_ptr<const PixelStore> store);
+
+    /// True when shared() has been asked for `name` or share() has given it a store.
+    bool hasShared(std::string_view name) const { return shared_.find(name) != shared_.end(); }
+
+    /// Stores made so far by rasterize() and blank(); each takes one id.
+    std::uint64_t storesMade() const { return nextId_ - 1; }
+
     /// A new store of `width` by `height` pixels (negative sizes count as 0), all 0 or, when `opaque`,
     /// all opaque black, with a fresh id.
     PixelStore blank(int width, int height, bool opaque);
@@ -52,8 +65,8 @@ public:
 private:
     std::filesystem::path artFolder_;
     std::uint64_t nextId_ = 1;
-    /// Stores kept by shared(); an empty optional marks art that failed. Map nodes never move.
-    std::map<std::string, std::optional<PixelStore>, std::less<>> shared_;
+    /// Stores kept by shared() and share(); null marks art that failed.
+    std::map<std::string, std::shared_ptr<const PixelStore>, std::less<>> shared_;
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 namespace engine {
@@ -401,6 +402,18 @@ std::vector<const Symbol*> SymbolLibrary::all() const {
         out.push_back(symbol.get());
     }
     return out;
+}
+
+std::vector<std::string> SymbolLibrary::artClasses() const {
+    std::set<std::string, std::less<>> names;
+    for (const auto& [name, symbol] : symbols_) {
+        for (const Layer& layer : symbol->layers) {
+            if (layer.kind == LayerKind::Art) {
+                names.insert(layer.symbol);
+            }
+        }
+    }
+    return {names.begin(), names.end()};
 }
 
 } // namespace engine

@@ -37,6 +37,9 @@ public:
     /// Every symbol, sorted by class name.
     std::vector<const Symbol*> all() const;
 
+    /// Every art class that a timeline places (its "art" layers), once each, sorted.
+    std::vector<std::string> artClasses() const;
+
 private:
     std::map<std::string, std::unique_ptr<Symbol>, std::less<>> symbols_;
 };

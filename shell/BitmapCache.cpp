@@ -8,7 +8,10 @@ bool BitmapCache::store(engine::ArtLibrary& art, std::string_view artClass, bool
         log << "bitmap cache: " << pixels.error().describe() << "\n";
         return false;
     }
-    auto fresh = std::make_unique<engine::PixelStore>(std::move(pixels.value()));
+    auto fresh = std::make_shared<const engine::PixelStore>(std::move(pixels.value()));
+    if (!opaque) {
+        art.share(artClass, fresh);
+    }
     auto it = entries_.find(artClass);
     if (it == entries_.end()) {
         entries_.emplace(std::string(artClass), std::move(fresh));

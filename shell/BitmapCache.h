@@ -2,7 +2,9 @@
 //
 // A map from art class name to one pixel store. Caching a class again replaces its entry; the old
 // store stays alive (display bitmaps may still show it), so every store the cache made lives as long
-// as the cache, which is the whole run. Entries are never removed.
+// as the cache, which is the whole run. Entries are never removed. A transparent entry is also handed
+// to the art library for the same art placed by timelines (ArtLibrary::share), so that art is not
+// rasterised a second time.
 #pragma once
 
 #include "engine/ArtLibrary.h"
@@ -20,7 +22,8 @@ namespace game {
 class BitmapCache {
 public:
     /// Rasterises `artClass` (transparent, or opaque over black) and stores it under its name,
-    /// replacing any entry. Returns false, with a message on `log`, when the art cannot be rasterised;
+    /// replacing any entry; a transparent store is offered to `art` for its timeline-placed art of the
+    /// same class. Returns false, with a message on `log`, when the art cannot be rasterised;
     /// the cache is then unchanged.
     bool store(engine::ArtLibrary& art, std::string_view artClass, bool opaque, std::ostream& log);
 
@@ -32,8 +35,8 @@ public:
     std::size_t storesMade() const { return entries_.size() + replaced_.size(); }
 
 private:
-    std::map<std::string, std::unique_ptr<engine::PixelStore>, std::less<>> entries_;
-    std::vector<std::unique_ptr<engine::PixelStore>> replaced_;
+    std::map<std::string, std::shared_ptr<const engine::PixelStore>, std::less<>> entries_;
+    std::vector<std::shared_ptr<const engine::PixelStore>> replaced_;
 };
 
 } // namespace game

@@ -1,7 +1,9 @@
 #include "shell/PreCacheLoader.h"
 
+#include "engine/ArtLibrary.h"
 #include "shell/GameRoot.h"
 
+#include <algorithm>
 #include <array>
 
 namespace game {
@@ -357,6 +359,26 @@ std::span<const PreCacheEntry> PreCacheLoader::entriesOnFrame(int frame) {
     return {};
 }
 
+std::vector<std::string> PreCacheLoader::timelineArt(const engine::SymbolLibrary& symbols) {
+    std::vector<std::string> out = symbols.artClasses();
+    std::erase_if(out, [](const std::string& name) {
+        return std::any_of(kSchedule.begin(), kSchedule.end(),
+                           [&](const PreCacheEntry& e) { return !e.opaque && e.artClass == name; });
+    });
+    return out;
+}
+
+void PreCacheLoader::rasteriseTimelineArt() {
+    engine::ArtLibrary& art = stage().art();
+    while (nextTimelineArt_ < timelineArt_.size()) {
+        const std::string& name = timelineArt_[nextTimelineArt_++];
+        if (!art.hasShared(name)) {
+            art.shared(name);
+            return;
+        }
+    }
+}
+
 void PreCacheLoader::frameScript(int frame) {
     GameRoot& root = rootOf(*this);
     for (const PreCacheEntry& e : entriesOnFrame(frame)) {
@@ -365,6 +387,12 @@ void PreCacheLoader::frameScript(int frame) {
         } else {
             root.PreCache(e.artClass);
         }
+    }
+    if (frame >= kFirstCachingFrame && frame < kJumpFrame) {
+        if (frame == kFirstCachingFrame) {
+            timelineArt_ = timelineArt(stage().symbols());
+        }
+        rasteriseTimelineArt();
     }
     if (frame == kJumpFrame) {
         root.gotoAndStop(5);

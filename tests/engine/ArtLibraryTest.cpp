@@ -5,6 +5,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <limits>
+#include <memory>
 #include <random>
 #include <string>
 #include <unistd.h>
@@ -293,6 +294,57 @@ TEST(ArtLibrary, SharedRasterisesOnceAndKeepsTheStoreForTheRun) {
     EXPECT_NE(other, first);
     EXPECT_NE(other->id, first->id);
     EXPECT_EQ(library.shared("squares"), first);
+}
+
+TEST(ArtLibrary, ASharedStoreHandedOverIsShownWithoutRasterisingAgain) {
+    ArtFolder folder;
+    folder.write("squares", kSquares);
+    folder.write("kept", kSquares);
+    ArtLibrary library(folder.path());
+
+    auto cached = std::make_shared<const PixelStore>(library.rasterize("squares", false).value());
+    const std::uint64_t made = library.storesMade();
+    library.share("squares", cached);
+    EXPECT_TRUE(library.hasShared("squares"));
+    EXPECT_EQ(library.shared("squares"), cached.get());
+    EXPECT_EQ(library.storesMade(), made);
+
+    // A name that has its store keeps it: clips already show it.
+    const PixelStore* kept = library.shared("kept");
+    library.share("kept", std::make_shared<const PixelStore>(library.rasterize("kept", false).value()));
+    EXPECT_EQ(library.shared("kept"), kept);
+    // Nothing handed over is nothing shared.
+    library.share("none", nullptr);
+    EXPECT_FALSE(library.hasShared("none"));
+}
+
+TEST(ArtLibrary, OpaqueStoresHaveFullAlphaAndRowsInPlaceWhateverTheArtDraws) {
+    // 13 px wide, so that rows are not a round number of pixels.
+    const std::string bodies[] = {
+        "<circle cx=\"6.3\" cy=\"4.7\" r=\"4.1\" fill=\"#ff0000\"/>",
+        "<g opacity=\"0.4\"><rect x=\"1\" y=\"1\" width=\"9\" height=\"5\" fill=\"#00ff00\"/></g>",
+        "<rect x=\"3\" y=\"2\" width=\"6\" height=\"4\" fill=\"#0000ff\" transform=\"rotate(30 6 4)\"/>",
+        "<defs><linearGradient id=\"g\"><stop offset=\"0\" stop-color=\"#fff\" stop-opacity=\"0\"/>"
+        "<stop offset=\"1\" stop-color=\"#fff\"/></linearGradient></defs>"
+        "<rect width=\"13\" height=\"9\" fill=\"url(#g)\"/>",
+    };
+    for (const std::string& body : bodies) {
+        SCOPED_TRACE(body);
+        ArtFolder folder;
+        folder.write("art",
+                     svg(13, 9, body + "<rect x=\"12\" y=\"0\" width=\"1\" height=\"1\" fill=\"#ffffff\"/>"));
+        ArtLibrary library(folder.path());
+        auto opaque = library.rasterize("art", true);
+        auto clear = library.rasterize("art", false);
+        ASSERT_TRUE(opaque.ok() && clear.ok());
+        ASSERT_EQ(opaque.value().pixels.size(), 13u * 9u);
+        for (std::size_t i = 0; i < opaque.value().pixels.size(); ++i) {
+            // Premultiplied art over black is the transparent picture with its alpha made full.
+            ASSERT_EQ(opaque.value().pixels[i], clear.value().pixels[i] | 0xFF000000u) << "pixel " << i;
+        }
+        EXPECT_EQ(at(clear.value(), 12, 0), 0xFFFFFFFFu); // the last pixel of the first row
+        EXPECT_NE(at(clear.value(), 0, 1), 0xFFFFFFFFu);  // nor is the first of the next row
+    }
 }
 
 TEST(ArtLibrary, SharedGivesNullForBadArtAndReportsItOnce) {

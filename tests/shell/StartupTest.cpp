@@ -63,6 +63,53 @@ TEST_F(Startup, TheLoaderCachesAboutOneBitmapPerFrameWhileTheRootWaitsOnFrameFou
     EXPECT_EQ(log.str(), "");
 }
 
+/// Every clip below `clip` that shows timeline-placed art.
+void timelineArtClips(const engine::Clip& clip, std::vector<const engine::Clip*>& out) {
+    if (clip.contentKind() == engine::ContentKind::Bitmap && !clip.className().empty()) {
+        out.push_back(&clip);
+    }
+    for (const auto& c : clip.children()) {
+        timelineArtClips(*c, out);
+    }
+}
+
+TEST_F(Startup, EveryStartUpBitmapIsRasterisedOnceByTheLoaderAndTheWorldReusesThem) {
+    launch();
+    run(320); // the loader's last caching frame
+    const engine::ArtLibrary& art = stage().art();
+    const std::vector<std::string> timelineArt = game::PreCacheLoader::timelineArt(stage().symbols());
+    EXPECT_EQ(art.storesMade(), game::PreCacheLoader::schedule().size() + timelineArt.size());
+    for (const std::string& name : timelineArt) {
+        EXPECT_TRUE(art.hasShared(name)) << name;
+    }
+    const std::uint64_t made = art.storesMade();
+
+    // The jump creates the world; the title, the tap, the fade and play rasterise nothing more.
+    run(31);
+    tap("(loadgraphic_1118).butt");
+    ASSERT_TRUE(runUntil([&] { return root().currentFrame() == 30; }));
+    EXPECT_EQ(art.storesMade(), made);
+
+    // Timeline art that the cache holds transparent shows the cache's own store.
+    std::vector<const engine::Clip*> clips;
+    timelineArtClips(root(), clips);
+    int fromCache = 0;
+    for (const engine::Clip* c : clips) {
+        const game::PreCacheEntry* entry = nullptr;
+        for (const game::PreCacheEntry& e : game::PreCacheLoader::schedule()) {
+            entry = e.artClass == c->className() ? &e : entry;
+        }
+        ASSERT_NE(c->bitmap(), nullptr) << c->className();
+        if (entry && !entry->opaque) {
+            EXPECT_EQ(c->bitmap(), root().cachedData->find(c->className())) << c->className();
+            ++fromCache;
+        } else {
+            EXPECT_FALSE(c->bitmap()->opaque) << c->className();
+        }
+    }
+    EXPECT_GT(fromCache, 0);
+}
+
 TEST_F(Startup, TheCameraStaysHiddenForEighteenFramesAfterTheLoadersJump) {
     launch();
     run(321);
