@@ -1,6 +1,7 @@
 // One headless tick of the whole laid-out town in play, the body running right along the street with a
 // finger held on the pad's right (the pad's own loop calls `goingright` in every tick), and its share
 // of the 33.3 ms frame budget of play at 30 frames per second.
+#include "Memory.h"
 #include "body/PhysicsBody.h"
 #include "engine/headless/HeadlessAudio.h"
 #include "engine/headless/HeadlessPlatform.h"
@@ -15,6 +16,7 @@
 namespace {
 
 void TownTickInPlay(benchmark::State& state) {
+    bench::resetPeakMemory();
     const auto save = std::filesystem::temp_directory_path() / "trendle-body-bench";
     std::filesystem::create_directories(save);
     engine::headless::HeadlessPlatform platform;
@@ -42,7 +44,8 @@ void TownTickInPlay(benchmark::State& state) {
     const engine::Rect box = right->stageBounds();
     game->stage().touchBegin(1, {(box.left + box.right) / 2, (box.top + box.bottom) / 2});
     for (auto _ : state) {
-        game->stage().tick();
+        // As the window's loop does: the sounds move on a frame's time, so they end and are dropped.
+        engine::headless::runFrames(game->stage(), audio, 1, nullptr);
         if (body->x() > 1600) { // back to the start of the street before the hall's stairs
             body->setX(-1700);
         }
@@ -51,6 +54,8 @@ void TownTickInPlay(benchmark::State& state) {
         state.SkipWithError("the pad let go");
     }
     state.counters["clips"] = double(game->stage().clipCount());
+    state.counters["sound_records"] = double(audio.records.size());
+    state.counters["peak_MB"] = bench::peakMemoryMiB();
 }
 BENCHMARK(TownTickInPlay)->Unit(benchmark::kMicrosecond);
 

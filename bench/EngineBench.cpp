@@ -1,5 +1,7 @@
 // Engine and start-up timings: one tick over a few hundred clips, launch to the tap-to-start screen,
-// and the peak memory of a run from launch into play.
+// the longest tick from launch to play, and a tick of play after the start-up. Every benchmark reports
+// its own peak memory (peak_MB, see Memory.h).
+#include "Memory.h"
 #include "engine/ArtLibrary.h"
 #include "engine/Stage.h"
 #include "engine/SymbolLibrary.h"
@@ -10,9 +12,9 @@
 #include "shell/GameRoot.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <filesystem>
 #include <sstream>
-#include <sys/resource.h>
 
 namespace {
 
@@ -58,6 +60,7 @@ std::string crowdSymbols(int count, engine::SymbolLibrary& lib) {
 }
 
 void BM_EngineTick(benchmark::State& state) {
+    bench::resetPeakMemory();
     const int count = int(state.range(0));
     engine::SymbolLibrary lib;
     const std::string rootName = crowdSymbols(count, lib);
@@ -73,12 +76,14 @@ void BM_EngineTick(benchmark::State& state) {
         stage.tick();
     }
     state.counters["clips"] = double(stage.clipCount());
+    state.counters["peak_MB"] = bench::peakMemoryMiB();
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_EngineTick)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 /// A 9,000-frame timeline of 20 layers keyed every 10 frames (like a lip-sync head), sought at random.
 void BM_JumpOnALongTimeline(benchmark::State& state) {
+    bench::resetPeakMemory();
     std::ostringstream text;
     text << R"({"symbol":"Long","frames":9000,"layers":[)";
     for (int layer = 0; layer < 20; ++layer) {
@@ -115,6 +120,7 @@ void BM_JumpOnALongTimeline(benchmark::State& state) {
     state.counters["keyframes"] = double(keys);
     state.counters["timeline_KB"] =
         double(keys * sizeof(engine::Keyframe) + 20 * sizeof(engine::Layer)) / 1024.0;
+    state.counters["peak_MB"] = bench::peakMemoryMiB();
 }
 BENCHMARK(BM_JumpOnALongTimeline)->Unit(benchmark::kNanosecond);
 
@@ -135,17 +141,20 @@ struct Launch {
 };
 
 void BM_LaunchToTapToStart(benchmark::State& state) {
+    bench::resetPeakMemory();
     const fs::path save = fs::temp_directory_path() / "trendle-bench-save";
     for (auto _ : state) {
         Launch launch(save);
         launch.run(351);
         benchmark::DoNotOptimize(launch.game->root().cachedData->size());
     }
+    state.counters["peak_MB"] = bench::peakMemoryMiB();
     fs::remove_all(save);
 }
 BENCHMARK(BM_LaunchToTapToStart)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_PlayTickAfterStartUp(benchmark::State& state) {
+    bench::resetPeakMemory();
     const fs::path save = fs::temp_directory_path() / "trendle-bench-save";
     Launch launch(save);
     launch.run(351);
@@ -154,13 +163,50 @@ void BM_PlayTickAfterStartUp(benchmark::State& state) {
     for (auto _ : state) {
         launch.run(1);
     }
-    struct rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024.0;
+    state.counters["peak_MB"] = bench::peakMemoryMiB();
     state.counters["clips"] = double(launch.game->stage().clipCount());
     fs::remove_all(save);
 }
 BENCHMARK(BM_PlayTickAfterStartUp)->Unit(benchmark::kMicrosecond);
+
+/// The longest single tick from launch to the first tick of play (the tap at 352, then the fade to the
+/// root's frame 30): the time reported is that tick's, `at_tick` says which tick it was, and
+/// `start_ms` is the time of loading and starting the game before the first tick.
+void BM_StartUpLongestTick(benchmark::State& state) {
+    bench::resetPeakMemory();
+    const fs::path save = fs::temp_directory_path() / "trendle-bench-save";
+    auto tap = engine::headless::TouchScript::parse("352 tap (loadgraphic_1118).butt\n", "tap").value();
+    double atTick = 0;
+    double started = 0;
+    for (auto _ : state) {
+        fs::remove_all(save);
+        using Clock = std::chrono::steady_clock;
+        const auto t0 = Clock::now();
+        Launch launch(save);
+        started = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        double longest = 0;
+        engine::Stage& stage = launch.game->stage();
+        while (launch.game->root().currentFrame() != 30 && stage.tickCount() < 1000) {
+            const auto t = Clock::now();
+            engine::headless::runFrames(stage, launch.audio, 1, &tap);
+            const double took = std::chrono::duration<double>(Clock::now() - t).count();
+            if (took > longest) {
+                longest = took;
+                atTick = double(stage.tickCount());
+            }
+        }
+        if (launch.game->root().currentFrame() != 30) {
+            state.SkipWithError("the game did not reach play");
+            break;
+        }
+        state.SetIterationTime(longest);
+    }
+    state.counters["at_tick"] = atTick;
+    state.counters["start_ms"] = started; // loading and the root's frame 1, before the first tick
+    state.counters["peak_MB"] = bench::peakMemoryMiB();
+    fs::remove_all(save);
+}
+BENCHMARK(BM_StartUpLongestTick)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // The player's longest voice timelines as committed (the mouth, the speech bank, the head and the
 // longest voice bank): the memory their keyframes take, and the time of one jump of a live clip to a
 // random frame of each (a binary search per layer, the frame's script and its sound included).
+#include "Memory.h"
 #include "engine/ArtLibrary.h"
 #include "engine/Stage.h"
 #include "engine/SymbolLibrary.h"
@@ -33,6 +34,7 @@ double timelineBytes(const engine::Symbol& s) {
 }
 
 void BM_JumpOnAVoiceTimeline(benchmark::State& state, const char* symbol) {
+    bench::resetPeakMemory();
     engine::SymbolLibrary lib;
     engine::SymbolLibrary::loadFolder(fs::path(TRENDLE_ASSETS_DIR) / "timelines", lib);
     std::ostringstream root;
@@ -74,6 +76,7 @@ void BM_JumpOnAVoiceTimeline(benchmark::State& state, const char* symbol) {
     state.counters["layers"] = double(s.layers.size());
     state.counters["keyframes"] = double(keys);
     state.counters["timeline_KB"] = timelineBytes(s) / 1024.0;
+    state.counters["peak_MB"] = bench::peakMemoryMiB();
 }
 
 BENCHMARK_CAPTURE(BM_JumpOnAVoiceTimeline, mouth, "vorpslitMOUFopen_18")->Unit(benchmark::kNanosecond);
