@@ -79,6 +79,7 @@ FitTransform SdlRenderer::fitFor(const Stage& stage) const {
 void SdlRenderer::draw(const Stage& stage) {
     ++drawCount_;
     stats_ = {};
+    prefetchLeft_ = kPrefetchBytesPerDraw;
     SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -96,11 +97,13 @@ void SdlRenderer::draw(const Stage& stage) {
 
 void SdlRenderer::drawClip(const Clip& clip, const Matrix& parent, double parentAlpha) {
     if (!clip.visible()) {
+        prefetchTree(clip);
         return;
     }
     const double alpha = parentAlpha * std::clamp(clip.alpha(), 0.0, 1.0);
     if (alpha <= 0) {
-        return; // nothing below can show either
+        prefetchTree(clip); // nothing below can show either
+        return;
     }
     const Matrix m = parent * clip.localMatrix();
     switch (clip.contentKind()) {
@@ -191,9 +194,60 @@ SdlRenderer::BitmapTexture* SdlRenderer::textureOf(const PixelStore& store) {
     return &bitmaps_.emplace(store.id, std::move(made)).first->second;
 }
 
+bool SdlRenderer::onScreen(const Matrix& m, const Rect& local) const {
+    const Rect box = m.map(local);
+    return box.right > 0 && box.bottom > 0 && box.left < outputWidth_ && box.top < outputHeight_;
+}
+
+namespace {
+
+bool drawable(const PixelStore& store) {
+    return store.width > 0 && store.height > 0 &&
+           store.pixels.size() >= std::size_t(store.width) * std::size_t(store.height);
+}
+
+std::size_t bytesOf(const PixelStore& store) {
+    return std::size_t(store.width) * std::size_t(store.height) * 4;
+}
+
+} // namespace
+
+void SdlRenderer::prefetch(const PixelStore& store) {
+    if (prefetchLeft_ == 0 || !drawable(store) || bitmaps_.contains(store.id)) {
+        return;
+    }
+    const std::size_t bytes = bytesOf(store);
+    // One store larger than the whole allowance still goes, alone; nothing is fetched that would push
+    // out a texture in use.
+    if ((bytes > prefetchLeft_ && prefetchLeft_ < kPrefetchBytesPerDraw) ||
+        bitmapBytes_ + bytes > kBitmapBudgetBytes) {
+        return;
+    }
+    textureOf(store);
+    ++stats_.texturesPrefetched;
+    prefetchLeft_ = bytes >= prefetchLeft_ ? 0 : prefetchLeft_ - bytes;
+}
+
+void SdlRenderer::prefetchTree(const Clip& clip) {
+    if (prefetchLeft_ == 0) {
+        return;
+    }
+    if (clip.contentKind() == ContentKind::Bitmap && clip.bitmap()) {
+        prefetch(*clip.bitmap());
+    }
+    for (const auto& child : clip.children()) {
+        prefetchTree(*child);
+    }
+}
+
 void SdlRenderer::drawBitmap(const PixelStore& store, const Matrix& m, double alpha) {
-    if (store.width <= 0 || store.height <= 0 ||
-        store.pixels.size() < std::size_t(store.width) * std::size_t(store.height)) {
+    if (!drawable(store)) {
+        return;
+    }
+    if (!onScreen(m, Rect::fromSize(0, 0, store.width, store.height))) {
+        // Off the window: no texture is made for it now, only ahead of time within the allowance.
+        ++stats_.culled;
+        prefetch(store);
         return;
     }
     BitmapTexture* texture = textureOf(store);

@@ -15,8 +15,14 @@
 //   - Text: rendered with SDL_ttf (DejaVuSans) at the size it shows on screen, left/centre/right in
 //     its box, top-aligned, wrapped at the box's width; one texture per (text, pixel size, colour,
 //     width, alignment), dropped once unused for a while.
+// A bitmap that lies wholly outside the window makes no texture when drawn. Textures are also made
+// ahead of time, before they show: each draw, after what it draws, makes textures for bitmaps that are
+// off the window or hidden (invisible or fully transparent subtrees), up to kPrefetchBytesPerDraw of
+// pixels, so that a scene created hidden (the world behind the title) is uploaded over the frames
+// before it appears instead of all on the frame it does.
 // Bitmap textures stay for the run unless their total passes a budget; then the least recently drawn
-// go first. Stores must not change after their first draw (Bitmap.h promises they never do).
+// go first (textures made ahead never push out others). Stores must not change after their first
+// draw (Bitmap.h promises they never do).
 //
 // Debug outlines (setDebugOutlines) draw, above everything, the outline of every clip with Rect
 // content, hidden ones included, in magenta: that is how invisible floors, walls and sensors are seen.
@@ -55,6 +61,7 @@ struct RenderStats {
     int quads = 0;               ///< textured and filled quads handed to SDL
     int culled = 0;              ///< quads skipped because they lay wholly outside the window
     int texturesCreated = 0;     ///< bitmap and text textures made during this draw
+    int texturesPrefetched = 0;  ///< of them, bitmap textures made ahead for bitmaps not shown
     std::size_t bitmapBytes = 0; ///< video memory held by bitmap textures after this draw
 };
 
@@ -63,6 +70,8 @@ public:
     static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     /// Bitmap textures above this many bytes are evicted, least recently drawn first.
     static constexpr std::size_t kBitmapBudgetBytes = std::size_t(384) << 20;
+    /// Pixels of textures made ahead of time per draw (a 1024 x 768 bitmap is 3 MB).
+    static constexpr std::size_t kPrefetchBytesPerDraw = std::size_t(4) << 20;
     /// A text texture not drawn for this many draws is dropped.
     static constexpr std::uint64_t kTextKeepDraws = 120;
 
@@ -113,6 +122,12 @@ private:
 
     void drawClip(const Clip& clip, const Matrix& parent, double parentAlpha);
     void drawBitmap(const PixelStore& store, const Matrix& m, double alpha);
+    /// True when `local` (in the space `m` maps from) overlaps the window.
+    bool onScreen(const Matrix& m, const Rect& local) const;
+    /// Makes the texture of `store` ahead of its first showing, if this draw's allowance permits.
+    void prefetch(const PixelStore& store);
+    /// Prefetches the bitmaps of `clip` and all its descendants (a subtree that is not drawn).
+    void prefetchTree(const Clip& clip);
     void drawRect(const Clip& clip, const Matrix& m, double alpha);
     void drawText(const Clip& clip, const Matrix& m, double alpha);
     void drawOutlines(const Clip& clip, const Matrix& parent);
@@ -137,6 +152,7 @@ private:
     std::uint64_t drawCount_ = 0;
     RenderStats stats_;
     std::size_t bitmapBytes_ = 0;
+    std::size_t prefetchLeft_ = 0; ///< what this draw may still make ahead
     std::map<std::uint64_t, BitmapTexture> bitmaps_;
     std::map<TextKey, TextTexture> texts_;
     std::map<int, TTF_Font*> fonts_;
