@@ -172,6 +172,9 @@ const PixelStore* ArtLibrary::shared(std::string_view name) {
         } else {
             std::cerr << result.error().describe() << "\n";
         }
+        if (store) {
+            sharedOrder_.push_back(store.get());
+        }
         it = shared_.emplace(std::string(name), std::move(store)).first;
     }
     return it->second.get();
@@ -179,6 +182,7 @@ const PixelStore* ArtLibrary::shared(std::string_view name) {
 
 void ArtLibrary::share(std::string_view name, std::shared_ptr<const PixelStore> store) {
     if (store && !hasShared(name)) {
+        sharedOrder_.push_back(store.get());
         shared_.emplace(std::string(name), std::move(store));
     }
 }

@@ -22,6 +22,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -52,6 +53,10 @@ public:
     /// rasterised again. Keeps the store alive as long as the library. A null store is ignored.
     void share(std::string_view name, std::shared_ptr<const PixelStore> store);
 
+    /// Every store shared() has made or share() was given, oldest first (a renderer may upload them
+    /// ahead of their first showing). Valid as long as the library.
+    const std::vector<const PixelStore*>& sharedStores() const { return sharedOrder_; }
+
     /// True when shared() has been asked for `name` or share() has given it a store.
     bool hasShared(std::string_view name) const { return shared_.find(name) != shared_.end(); }
 
@@ -67,6 +72,7 @@ private:
     std::uint64_t nextId_ = 1;
     /// Stores kept by shared() and share(); null marks art that failed.
     std::map<std::string, std::shared_ptr<const PixelStore>, std::less<>> shared_;
+    std::vector<const PixelStore*> sharedOrder_;
 };
 
 } // namespace engine

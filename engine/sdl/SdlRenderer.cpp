@@ -1,5 +1,6 @@
 #include "engine/sdl/SdlRenderer.h"
 
+#include "engine/ArtLibrary.h"
 #include "engine/Bitmap.h"
 #include "engine/Clip.h"
 #include "engine/Stage.h"
@@ -90,6 +91,11 @@ void SdlRenderer::draw(const Stage& stage) {
     if (debugOutlines_) {
         SDL_SetRenderDrawColor(renderer_, kOutlineColor[0], kOutlineColor[1], kOutlineColor[2], 255);
         drawOutlines(stage.root(), fit);
+    }
+    // Then the art library's shared stores, which clips may show later (the title over the loader).
+    const std::vector<const PixelStore*>& shared = stage.art().sharedStores();
+    while (nextShared_ < shared.size() && prefetch(*shared[nextShared_])) {
+        ++nextShared_;
     }
     evict();
     stats_.bitmapBytes = bitmapBytes_;
@@ -212,20 +218,22 @@ std::size_t bytesOf(const PixelStore& store) {
 
 } // namespace
 
-void SdlRenderer::prefetch(const PixelStore& store) {
-    if (prefetchLeft_ == 0 || !drawable(store) || bitmaps_.contains(store.id)) {
-        return;
+bool SdlRenderer::prefetch(const PixelStore& store) {
+    if (!drawable(store) || bitmaps_.contains(store.id)) {
+        return true;
     }
     const std::size_t bytes = bytesOf(store);
-    // One store larger than the whole allowance still goes, alone; nothing is fetched that would push
-    // out a texture in use.
-    if ((bytes > prefetchLeft_ && prefetchLeft_ < kPrefetchBytesPerDraw) ||
-        bitmapBytes_ + bytes > kBitmapBudgetBytes) {
-        return;
+    if (bitmapBytes_ + bytes > kBitmapBudgetBytes) {
+        return true; // nothing is made ahead that would push out a texture in use
+    }
+    // One store larger than the whole allowance still goes, alone.
+    if (prefetchLeft_ == 0 || (bytes > prefetchLeft_ && prefetchLeft_ < kPrefetchBytesPerDraw)) {
+        return false;
     }
     textureOf(store);
     ++stats_.texturesPrefetched;
     prefetchLeft_ = bytes >= prefetchLeft_ ? 0 : prefetchLeft_ - bytes;
+    return true;
 }
 
 void SdlRenderer::prefetchTree(const Clip& clip) {

@@ -17,9 +17,10 @@
 //     width, alignment), dropped once unused for a while.
 // A bitmap that lies wholly outside the window makes no texture when drawn. Textures are also made
 // ahead of time, before they show: each draw, after what it draws, makes textures for bitmaps that are
-// off the window or hidden (invisible or fully transparent subtrees), up to kPrefetchBytesPerDraw of
-// pixels, so that a scene created hidden (the world behind the title) is uploaded over the frames
-// before it appears instead of all on the frame it does.
+// off the window or hidden (invisible or fully transparent subtrees), then for the art library's
+// shared stores that no clip shows yet, up to kPrefetchBytesPerDraw of pixels in all, so that a scene
+// created hidden (the world behind the title) or art made ahead (the title, by the loader) is uploaded
+// over the frames before it appears instead of all on the frame it does.
 // Bitmap textures stay for the run unless their total passes a budget; then the least recently drawn
 // go first (textures made ahead never push out others). Stores must not change after their first
 // draw (Bitmap.h promises they never do).
@@ -125,7 +126,8 @@ private:
     /// True when `local` (in the space `m` maps from) overlaps the window.
     bool onScreen(const Matrix& m, const Rect& local) const;
     /// Makes the texture of `store` ahead of its first showing, if this draw's allowance permits.
-    void prefetch(const PixelStore& store);
+    /// False when the allowance is spent and the store still waits.
+    bool prefetch(const PixelStore& store);
     /// Prefetches the bitmaps of `clip` and all its descendants (a subtree that is not drawn).
     void prefetchTree(const Clip& clip);
     void drawRect(const Clip& clip, const Matrix& m, double alpha);
@@ -153,6 +155,7 @@ private:
     RenderStats stats_;
     std::size_t bitmapBytes_ = 0;
     std::size_t prefetchLeft_ = 0; ///< what this draw may still make ahead
+    std::size_t nextShared_ = 0;   ///< the first of the art library's shared stores not fetched yet
     std::map<std::uint64_t, BitmapTexture> bitmaps_;
     std::map<TextKey, TextTexture> texts_;
     std::map<int, TTF_Font*> fonts_;
