@@ -2,13 +2,35 @@
 
 namespace game {
 
-bool BitmapCache::store(engine::ArtLibrary& art, std::string_view artClass, bool opaque, std::ostream& log) {
+bool BitmapCache::prepare(engine::ArtLibrary& art, std::string_view artClass, bool opaque,
+                          std::ostream& log) {
+    std::pair<std::string, bool> key{std::string(artClass), opaque};
+    if (prepared_.contains(key)) {
+        return true;
+    }
     auto pixels = art.rasterize(artClass, opaque);
     if (!pixels.ok()) {
         log << "bitmap cache: " << pixels.error().describe() << "\n";
         return false;
     }
-    auto fresh = std::make_shared<const engine::PixelStore>(std::move(pixels.value()));
+    prepared_.emplace(std::move(key), std::move(pixels.value()));
+    return true;
+}
+
+bool BitmapCache::store(engine::ArtLibrary& art, std::string_view artClass, bool opaque, std::ostream& log) {
+    std::shared_ptr<const engine::PixelStore> fresh;
+    auto ready = prepared_.find(std::pair{std::string(artClass), opaque});
+    if (ready != prepared_.end()) {
+        fresh = std::make_shared<const engine::PixelStore>(std::move(ready->second));
+        prepared_.erase(ready);
+    } else {
+        auto pixels = art.rasterize(artClass, opaque);
+        if (!pixels.ok()) {
+            log << "bitmap cache: " << pixels.error().describe() << "\n";
+            return false;
+        }
+        fresh = std::make_shared<const engine::PixelStore>(std::move(pixels.value()));
+    }
     if (!opaque) {
         art.share(artClass, fresh);
     }

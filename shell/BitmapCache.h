@@ -15,6 +15,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -27,6 +28,12 @@ public:
     /// the cache is then unchanged.
     bool store(engine::ArtLibrary& art, std::string_view artClass, bool opaque, std::ostream& log);
 
+    /// Rasterises `artClass` now, kept aside for the next store() of the same class and kind, which
+    /// then takes these pixels instead of rasterising (once: a later store() rasterises again). Nothing
+    /// happens when such pixels wait already. Returns false, with a message, when the art cannot be
+    /// rasterised.
+    bool prepare(engine::ArtLibrary& art, std::string_view artClass, bool opaque, std::ostream& log);
+
     /// The entry of `artClass`, or nullptr. The store lives as long as the cache.
     const engine::PixelStore* find(std::string_view artClass) const;
 
@@ -37,6 +44,8 @@ public:
 private:
     std::map<std::string, std::shared_ptr<const engine::PixelStore>, std::less<>> entries_;
     std::vector<std::shared_ptr<const engine::PixelStore>> replaced_;
+    /// Prepared pixels by class and kind (opaque or not), never shown yet.
+    std::map<std::pair<std::string, bool>, engine::PixelStore, std::less<>> prepared_;
 };
 
 } // namespace game

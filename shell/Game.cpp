@@ -23,7 +23,11 @@ std::unique_ptr<Game> Game::load(const std::filesystem::path& assetsDir, engine:
 
 bool Game::start(std::uint64_t seed) {
     stage_->random().reseed(seed);
-    return stage_->start("GameRoot");
+    if (!stage_->start("GameRoot")) {
+        return false;
+    }
+    root().artCachedOnCreation = artCachedOnCreation();
+    return true;
 }
 
 GameRoot& Game::root() {

@@ -6,7 +6,10 @@
 #include "feed/FeedClasses.h"
 #include "player/PlayerClasses.h"
 #include "shell/ShellClasses.h"
+#include "world/ArtPiece.h"
 #include "world/WorldClasses.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -18,6 +21,24 @@ void registerGameClasses(engine::ClipRegistry& registry) {
     registerWorldClasses(registry);
     registerCharacterClasses(registry);
     registerFeedClasses(registry);
+}
+
+std::vector<PreCacheEntry> artCachedOnCreation() {
+    std::vector<PreCacheEntry> out;
+    for (const ArtPieceRow& row : artPieces()) {
+        for (const ArtCall& call : row.calls()) {
+            if (call.kind != ArtCallKind::OwnTransparent && call.kind != ArtCallKind::OwnOpaque) {
+                continue;
+            }
+            const PreCacheEntry entry{call.bitmap, call.kind == ArtCallKind::OwnOpaque};
+            if (std::none_of(out.begin(), out.end(), [&](const PreCacheEntry& e) {
+                    return e.artClass == entry.artClass && e.opaque == entry.opaque;
+                })) {
+                out.push_back(entry);
+            }
+        }
+    }
+    return out;
 }
 
 } // namespace game

@@ -27,6 +27,7 @@
 #include "player/PlayerHead.h"
 #include "player/PlayerMouth.h"
 #include "shell/BitmapCache.h"
+#include "shell/PreCacheLoader.h"
 
 #include <array>
 #include <optional>
@@ -131,6 +132,10 @@ public:
 
     // ---- Bitmap cache ----
     std::optional<BitmapCache> cachedData;
+    /// The art that clips rasterise into the cache themselves as they are created (the world's
+    /// self-caching art pieces); the loader prepares it ahead (BitmapCache::prepare), so that the
+    /// world's creation takes ready pixels. The game's assembly fills it before the first tick.
+    std::vector<PreCacheEntry> artCachedOnCreation;
 
     /// Rasterises `artClass` into the cache, transparent / opaque over black, replacing any entry.
     void PreCache(std::string_view artClass);

@@ -368,7 +368,7 @@ std::vector<std::string> PreCacheLoader::timelineArt(const engine::SymbolLibrary
     return out;
 }
 
-void PreCacheLoader::rasteriseTimelineArt() {
+void PreCacheLoader::rasteriseAhead() {
     engine::ArtLibrary& art = stage().art();
     while (nextTimelineArt_ < timelineArt_.size()) {
         const std::string& name = timelineArt_[nextTimelineArt_++];
@@ -376,6 +376,11 @@ void PreCacheLoader::rasteriseTimelineArt() {
             art.shared(name);
             return;
         }
+    }
+    GameRoot& root = rootOf(*this);
+    if (root.cachedData && nextPrepared_ < root.artCachedOnCreation.size()) {
+        const PreCacheEntry& e = root.artCachedOnCreation[nextPrepared_++];
+        root.cachedData->prepare(art, e.artClass, e.opaque, stage().log());
     }
 }
 
@@ -392,7 +397,7 @@ void PreCacheLoader::frameScript(int frame) {
         if (frame == kFirstCachingFrame) {
             timelineArt_ = timelineArt(stage().symbols());
         }
-        rasteriseTimelineArt();
+        rasteriseAhead();
     }
     if (frame == kJumpFrame) {
         root.gotoAndStop(5);

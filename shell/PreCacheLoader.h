@@ -4,8 +4,9 @@
 //
 // On the same frames it also rasterises, one a frame, the art that timelines place directly and that
 // the cache does not give them (art the cache holds transparent is handed to the art library as it is
-// cached), so that the world, created on the jump, finds all its bitmaps made and that frame stays as
-// cheap as the others.
+// cached), then the art that the world's clips cache themselves as they are created (prepared in the
+// cache, GameRoot::artCachedOnCreation), so that the world, created on the jump, finds all its bitmaps
+// made and that frame stays as cheap as the others.
 #pragma once
 
 #include "engine/Clip.h"
@@ -45,11 +46,13 @@ protected:
     void frameScript(int frame) override;
 
 private:
-    /// Rasterises the next timeline-placed art that the art library does not hold yet.
-    void rasteriseTimelineArt();
+    /// Rasterises the next timeline-placed art that the art library does not hold yet, or else
+    /// prepares the next art that clips cache on creation.
+    void rasteriseAhead();
 
     std::vector<std::string> timelineArt_; ///< filled on the first caching frame
     std::size_t nextTimelineArt_ = 0;
+    std::size_t nextPrepared_ = 0;
 };
 
 } // namespace game

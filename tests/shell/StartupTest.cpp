@@ -78,13 +78,18 @@ TEST_F(Startup, EveryStartUpBitmapIsRasterisedOnceByTheLoaderAndTheWorldReusesTh
     run(320); // the loader's last caching frame
     const engine::ArtLibrary& art = stage().art();
     const std::vector<std::string> timelineArt = game::PreCacheLoader::timelineArt(stage().symbols());
-    EXPECT_EQ(art.storesMade(), game::PreCacheLoader::schedule().size() + timelineArt.size());
+    // The loader's list, the timeline-placed art it does not cache transparent, and the art that the
+    // world's clips cache as they are created, prepared ahead: each once.
+    EXPECT_EQ(art.storesMade(), game::PreCacheLoader::schedule().size() + timelineArt.size() +
+                                    root().artCachedOnCreation.size());
+    EXPECT_FALSE(root().artCachedOnCreation.empty());
     for (const std::string& name : timelineArt) {
         EXPECT_TRUE(art.hasShared(name)) << name;
     }
     const std::uint64_t made = art.storesMade();
 
-    // The jump creates the world; the title, the tap, the fade and play rasterise nothing more.
+    // The jump creates the world, whose self-caching clips take the prepared pixels; the title, the
+    // tap, the fade and play rasterise nothing more.
     run(31);
     tap("(loadgraphic_1118).butt");
     ASSERT_TRUE(runUntil([&] { return root().currentFrame() == 30; }));
