@@ -5,6 +5,8 @@
 #include "world/Elevator.h"
 #include "world/HallDisplay.h"
 #include "world/HallProps.h"
+#include "world/MarkerHolder.h"
+#include "world/PerspectiveScrubber.h"
 #include "world/RestingClip.h"
 #include "world/SceneProp.h"
 #include "world/World.h"
@@ -15,6 +17,12 @@ void registerWorldClasses(engine::ClipRegistry& registry) {
     registry.add<World>(World::kSymbol);
     for (const ArtPieceRow& row : artPieces()) {
         registry.add(row.symbol, [&row] { return std::make_unique<ArtPiece>(row); });
+    }
+    for (const ScrubberMember& m : scrubberMembers()) {
+        registry.add(m.symbol, [&m] { return std::make_unique<PerspectiveScrubber>(m); });
+    }
+    for (std::string_view symbol : MarkerHolder::kSymbols) {
+        registry.add<MarkerHolder>(symbol);
     }
     registry.add<ElevatorRide>(ElevatorRide::kSymbol);
     registry.add<ElevatorCar>(ElevatorCar::kSymbol);
@@ -30,6 +38,7 @@ void registerWorldClasses(engine::ClipRegistry& registry) {
     // The seventh death's kick inside its foot piece rests until the kick plays it.
     registry.add<RestingClip>("deathFootKick");
     registry.add<RestingClip>("roofPairFallen");
+    registry.add<RestingClip>("iphoneDemonStandIn");
     // The hall's deed displays and plaque, and the props the player's scenes change.
     for (const HallDisplayRow& row : hallDisplays()) {
         registry.add(row.symbol, [&row] { return std::make_unique<HallDisplay>(row); });

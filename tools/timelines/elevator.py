@@ -1,7 +1,6 @@
 """The main building's elevator: the unseen ride that drives the car floor up the shaft, its sounds, and
-the five clips that show the car at the ride's frame (their frame n is the car at ride frame n). Until
-the main building's section carries the five car clips, the layout's "elevator" list places them in a
-holder named `mainbuilding`."""
+the five clips that show the car at the ride's frame (their frame n is the car at ride frame n). The
+main building's section (tools/timelines/sections.py) holds the five car clips."""
 
 from timelines.dsl import *  # noqa: F401,F403
 
@@ -61,10 +60,4 @@ def timelines():
             rect('rightleaf', w=56, h=172, left=0, top=-180, color='#4a5a8cd0', frm=1, to=1),
             rect('leftopen', w=8, h=172, left=-60, top=-180, color=DARK, frm=2),
             rect('rightopen', w=8, h=172, left=52, top=-180, color=DARK, frm=2)]),
-        timeline('mainbuildingElevator', layers=[
-            clip('mainElevatorBack', name='elevatorback'),
-            clip('mainElevatorSide1', name='elevatorside1'),
-            clip('mainElevatorSide2', name='elevatorside2'),
-            clip('mainElevatorFloor', name='elevatorfloor'),
-            clip('mainElevatorFront', name='elevatorfront')]),
     ]

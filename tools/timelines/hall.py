@@ -72,8 +72,6 @@ def props():
 
 def stand_ins():
     return [
-        # The hall entrance's arch holding the scoreboard, until the hall's section holds it.
-        timeline('hallArchBoard', layers=[clip('TMPaazggjz5d5', name='scoreboard', y=-60)]),
         # The end trigger: frame 1 unarmed, frame 2 armed (the ending itself is not built yet).
         timeline('endTriggerStandIn', frames=2, layers=[
             rect('trigger', w=60, h=200, left=-30, top=-200, color=INVISIBLE)]),

@@ -13,7 +13,7 @@ import re
 import sys
 
 from timelines.dsl import *  # noqa: F401,F403
-from timelines import body, controls
+from timelines import body, controls, sections
 
 LAYOUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets', 'layout', 'town.json')
 
@@ -117,20 +117,17 @@ def world(layout):
     start = layout['start']
     rows = floor_surfaces()
     layers = backdrop(layout)
+    layers += sections.placed(layout.get('sections', []))
     layers += placed_pieces(layout)
     for item in layout['floors']:
         layers += kerb(item, rows)
     for group in ('floors', 'walls', 'ceilings', 'zones', 'hotspots'):
         layers += [place_box(item, boxes, missing) for item in layout[group]]
     layers += [place_point(item, boxes, missing) for item in layout['hangs']]
-    layers += [clip('roadHolder', name=r['name'], x=r['x'], y=r['y']) for r in layout['roads']]
     layers += [clip(f['class'], name=f['name'], x=f['x'], y=f['y']) for f in layout.get('fixtures', [])]
     layers += [clip(p['class'], name=p.get('name'), x=p['x'], y=p['y']) for p in layout.get('props', [])]
-    # The scoreboard on its stand-in arch and the end trigger's stand-in (tools/timelines/hall.py), until
-    # the hall entrance's section and the ending carry them.
+    # The end trigger's stand-in (tools/timelines/hall.py), until the ending carries it.
     layers += [clip(e['class'], name=e['name'], x=e['x'], y=e['y']) for e in layout.get('hall', [])]
-    # The elevator's car clips (tools/timelines/elevator.py), until the main building's section holds them.
-    layers += [clip(e['class'], name=e['name'], x=e['x'], y=e['y']) for e in layout.get('elevator', [])]
     # The town's sound clips (tools/timelines/sounds.py): invisible, each at the place it sounds from.
     layers += [clip(s['class'], name=s['name'], x=s['x'], y=s['y']) for s in layout.get('sounds', [])]
     layers.append(rect('speaker1', w=10, h=10, left=-5, top=-5, color=INVISIBLE, x=layout['speaker1']['x'],
@@ -232,11 +229,18 @@ def scene_props():
 def timelines():
     return scene_props() + [
         world(load_layout()),
-        # The street's four road clips; each holds the blood road `road` whose stages the corpses step.
-        timeline('roadHolder', layers=[clip('bloodRoad', name='road')]),
         # Until the blood stages come, a blood road rests clean on frame 1; "done" is its finished stage.
         timeline('bloodRoad', frames=2, labels=[('done', 2)],
                  layers=[clip('road1nest_55'), art('road1bloody', frm=2, to=2)]),
+        # A demon holder at the main street's left end: its hidden zone `demonHit` and, frame by frame
+        # as the ghost stands in it, a demon rising out of the street.
+        timeline('iphoneDemonStandIn', frames=12, layers=[
+            rect('demonHit', w=120, h=160, left=-60, top=-160, color=INVISIBLE),
+            rect('demon', w=50, h=90, left=-25, top=-90, color='#b3192b', frm=2, keys=[
+                key(2, tween=True, y=90, alpha=0.2), key(12, y=0, alpha=1)]),
+            rect('eyes', w=30, h=6, left=-15, top=-75, color='#e6b43c', frm=6, keys=[
+                key(6, tween=True, y=45, alpha=0), key(12, y=0, alpha=1)]),
+        ]),
         # The maiden's holder `maid` with the maiden `maid` inside; "rise" starts her ceremony.
         timeline('maidenholder', layers=[clip('maidholder', name='maid')]),
         timeline('maidholder', layers=[clip('maiden_1059', name='maid')]),
