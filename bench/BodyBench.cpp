@@ -43,9 +43,18 @@ void TownTickInPlay(benchmark::State& state) {
     }
     const engine::Rect box = right->stageBounds();
     game->stage().touchBegin(1, {(box.left + box.right) / 2, (box.top + box.bottom) / 2});
+    std::size_t soundRecords = 0;
+    std::uint64_t n = 0;
     for (auto _ : state) {
         // As the window's loop does: the sounds move on a frame's time, so they end and are dropped.
         engine::headless::runFrames(game->stage(), audio, 1, nullptr);
+        if (++n % 1024 == 0) {
+            // The headless backend keeps every command for tests; a real device keeps none.
+            state.PauseTiming();
+            soundRecords += audio.records.size();
+            audio.records.clear();
+            state.ResumeTiming();
+        }
         if (body->x() > 1600) { // back to the start of the street before the hall's stairs
             body->setX(-1700);
         }
@@ -54,7 +63,7 @@ void TownTickInPlay(benchmark::State& state) {
         state.SkipWithError("the pad let go");
     }
     state.counters["clips"] = double(game->stage().clipCount());
-    state.counters["sound_records"] = double(audio.records.size());
+    state.counters["sound_commands_per_tick"] = double(soundRecords + audio.records.size()) / double(n);
     state.counters["peak_MB"] = bench::peakMemoryMiB();
 }
 BENCHMARK(TownTickInPlay)->Unit(benchmark::kMicrosecond);
