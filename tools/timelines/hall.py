@@ -31,13 +31,14 @@ def scoreboard():
             rect('cup%d' % n, w=18, h=22, left=-95 + 26 * n, top=0, color=GOLD, frm=n + 1)
             for n in range(1, 8)] + [
             rect('slot%d' % n, w=18, h=4, left=-95 + 26 * n, top=22, color=CONCRETE) for n in range(1, 8)]),
+        # The board hangs below its origin, centred on it.
         timeline('TMPaazggjz5d5', layers=[
-            rect('board', w=220, h=150, left=-110, top=-150, color=INK),
-            rect('rim', w=220, h=6, left=-110, top=-150, color=GOLD),
-            clip('nestecurrenttotal_2', name='score', x=-100, y=-140),
-            clip('neste_4', name='totalScore', x=0, y=-140),
-            clip('nesterank_5', name='rank', x=-100, y=-88),
-            clip('scoreboardTrophies', name='trophies', x=0, y=-52),
+            rect('board', w=220, h=150, left=-110, top=0, color=INK),
+            rect('rim', w=220, h=6, left=-110, top=0, color=GOLD),
+            clip('nestecurrenttotal_2', name='score', x=-100, y=10),
+            clip('neste_4', name='totalScore', x=0, y=10),
+            clip('nesterank_5', name='rank', x=-100, y=62),
+            clip('scoreboardTrophies', name='trophies', x=0, y=98),
         ]),
     ]
 
