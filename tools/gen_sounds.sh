@@ -145,7 +145,13 @@ song() {
         "${SOX[@]}" -m "${voices[@]}" "$b"
         bars+=("$b")
     done
-    "${SOX[@]}" "${bars[@]}" "$dir/mix.wav" reverb $reverb norm $LEVEL_SONG
+    # A loop without a seam: the song goes through the reverb twice in a row and the second pass is
+    # kept, so that its start already carries the reverb of its own end, as when the loop comes round.
+    "${SOX[@]}" "${bars[@]}" "$dir/once.wav"
+    local samples
+    samples=$(soxi -s "$dir/once.wav")
+    "${SOX[@]}" "$dir/once.wav" "$dir/once.wav" "$dir/twice.wav" reverb $reverb
+    "${SOX[@]}" "$dir/twice.wav" "$dir/mix.wav" trim "${samples}s" "${samples}s" norm $LEVEL_SONG
     encode "$dir/mix.wav" "$out/$name.mp3"
 }
 
