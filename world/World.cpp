@@ -1,16 +1,30 @@
 #include "world/World.h"
 
+#include <array>
+
 namespace game {
 
 namespace {
 
-/// The hotspot zones of the town: hidden on the world's first frame and never shown.
-constexpr const char* kHotspots[] = {"xglasses",   "xmoustache",     "xspraycan", "xpabst01",
-                                     "xbillboard", "xblackonblonde", "xstrave",   "xmaiden"};
+/// What each scripted frame of the world hides (the clips keep working hidden: the pickup zones and
+/// the elevator's floor still take part in hit tests, the sound clips still sound).
+struct HideRow {
+    int frame;
+    std::array<const char*, 9> names;
+};
 
-/// The town's sound clips, hidden by the world's first frames.
-constexpr const char* kSoundClips[] = {"citysound",   "gentry",      "party",     "vesk",    "herosound",
-                                       "hottubsound", "maidensound", "hellsound", "glorvane"};
+// clang-format off
+constexpr HideRow kHides[] = {
+    {1, {"speaker1", "xglasses", "xmoustache", "xspraycan", "xpabst01", "xbillboard", "xblackonblonde", "xstrave", "xmaiden"}},
+    {1, {"gentry", "citysound"}},
+    {2, {"elevatormover", "pigeonsound", "mooseheadsound", "briskovoice", "vesk"}},
+    {4, {"dromacousticsound", "goblintrendlessound", "pilk", "party"}},
+    {6, {"seventhdeathvoice"}},
+    {10, {"jetpack", "gorv"}},
+    {28, {"herosound", "porno"}},
+    {30, {"ball1sound", "godeffects", "maidensound", "elephonesound", "krebsound", "hellsound"}},
+};
+// clang-format on
 
 } // namespace
 
@@ -37,24 +51,21 @@ int World::flag(Area area) const {
 void World::frameScript(int frame) {
     if (frame == 1) {
         footlocker = 0;
-        tutOn = 1;
-        mainOn = 0;
-        upfloorsOn = 0;
         hohOn = 0;
         hohenterOn = 0;
-        if (Clip* speaker = child("speaker1")) {
-            speaker->setVisible(false);
-        }
-        for (const char* name : kHotspots) {
-            if (Clip* spot = child(name)) {
-                spot->setVisible(false);
-            }
-        }
+        mainOn = 0;
+        tutOn = 1;
+        upfloorsOn = 0;
+    } else if (frame == 4) {
+        tracker = 0;
     }
-    if (frame <= kFrames) {
-        for (const char* name : kSoundClips) {
-            if (Clip* sound = child(name)) {
-                sound->setVisible(false);
+    for (const HideRow& row : kHides) {
+        if (row.frame != frame) {
+            continue;
+        }
+        for (const char* name : row.names) {
+            if (Clip* c = name ? child(name) : nullptr) {
+                c->setVisible(false);
             }
         }
     }

@@ -38,7 +38,9 @@ void registerWorldClasses(engine::ClipRegistry& registry) {
     // The seventh death's kick inside its foot piece rests until the kick plays it.
     registry.add<RestingClip>("deathFootKick");
     registry.add<RestingClip>("roofPairFallen");
-    registry.add<RestingClip>("iphoneDemonStandIn");
+    // Stand-ins that rest until their owners play them: a demon holder, the death roof's three states.
+    registry.add<RestingClip>("demonStandIn");
+    registry.add<RestingClip>("goblinRoofStandIn");
     // The hall's deed displays and plaque, and the props the player's scenes change.
     for (const HallDisplayRow& row : hallDisplays()) {
         registry.add(row.symbol, [&row] { return std::make_unique<HallDisplay>(row); });

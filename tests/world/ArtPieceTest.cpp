@@ -193,8 +193,10 @@ TEST_F(ArtPieces, EveryPieceInTheTownPlacesExactlyItsBitmapsFromTheCache) {
         expectPlacements(*piece);
         EXPECT_EQ(piece->playing(), piece->row().keepsPlaying) << piece->row().symbol;
     }
-    // All but the three fallen roof figures, which show only when their scene does.
-    EXPECT_EQ(seen.size(), 311u);
+    // All but the three fallen roof figures, which show only when their scene does, and the bloodied
+    // death roof, which shows from the roof's second frame.
+    EXPECT_EQ(seen.size(), 310u);
+    EXPECT_EQ(seen.count("goblinroofbloodynest_665"), 0u);
     EXPECT_EQ(log.str(), "");
 }
 

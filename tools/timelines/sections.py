@@ -54,9 +54,10 @@ def layers_of(spec, D, N, S):
     out = []
     for row in spec.get('layers', []):
         piece, x, y, depth = row[:4]
-        scale = row[4] if len(row) > 4 else 1
+        scale = row[4] if len(row) > 4 and row[4] is not None else 1
+        span = row[5] if len(row) > 5 else (None, None)
         fields, keys = parallax_keys(x, y, depth, D, N, S, scale)
-        out.append(clip(piece, keys=keys, **fields))
+        out.append(clip(piece, keys=keys, frm=span[0], to=span[1], **fields))
     for m in spec.get('markers', []):
         out.append(rect(m['name'], w=m['w'], h=m['h'], left=m.get('left', -m['w'] / 2), top=m.get('top', -m['h']),
                         color=MARKER, x=m.get('x', 0), y=m.get('y', 0)))
@@ -90,5 +91,26 @@ def placed(sections):
     return out
 
 
+PLATFORM_TOP, PLATFORM_FACE = '#8d9299', '#4a5a8c'
+
+
+def character_timelines(characters):
+    """The stand-in holders of the town's characters and props that the scripts address by name."""
+    out = []
+    for c in characters:
+        if 'w' in c:  # a tutorial platform: a slab under its floor, down to the street
+            w, h = c['w'], -c['y']
+            out.append(timeline(c['class'], layers=[rect('face', w=w, h=h, color=PLATFORM_FACE),
+                                                   rect('top', w=w, h=12, color=PLATFORM_TOP)]))
+            continue
+        if c['class'] == 'demonStandIn':
+            continue
+        out.append(timeline(c['class'], frames=c.get('frames', 1), layers=layers_of(c, 1, 1, 0)))
+        for symbol, rows in c.get('inner', {}).items():
+            out.append(timeline(symbol, layers=layers_of({'layers': rows}, 1, 1, 0)))
+    return out
+
+
 def timelines():
-    return section_timelines(world.load_layout().get('sections', []))
+    layout = world.load_layout()
+    return section_timelines(layout.get('sections', [])) + character_timelines(layout.get('characters', []))

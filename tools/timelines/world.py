@@ -119,6 +119,7 @@ def world(layout):
     layers = backdrop(layout)
     layers += sections.placed(layout.get('sections', []))
     layers += placed_pieces(layout)
+    layers += [clip(c['class'], name=c['name'], x=c['x'], y=c['y']) for c in layout.get('characters', [])]
     for item in layout['floors']:
         layers += kerb(item, rows)
     for group in ('floors', 'walls', 'ceilings', 'zones', 'hotspots'):
@@ -232,9 +233,9 @@ def timelines():
         # Until the blood stages come, a blood road rests clean on frame 1; "done" is its finished stage.
         timeline('bloodRoad', frames=2, labels=[('done', 2)],
                  layers=[clip('road1nest_55'), art('road1bloody', frm=2, to=2)]),
-        # A demon holder at the main street's left end: its hidden zone `demonHit` and, frame by frame
+        # A demon holder (by the main street's left end, by the couple): its hidden zone `demonHit` and, frame by frame
         # as the ghost stands in it, a demon rising out of the street.
-        timeline('iphoneDemonStandIn', frames=12, layers=[
+        timeline('demonStandIn', frames=12, layers=[
             rect('demonHit', w=120, h=160, left=-60, top=-160, color=INVISIBLE),
             rect('demon', w=50, h=90, left=-25, top=-90, color='#b3192b', frm=2, keys=[
                 key(2, tween=True, y=90, alpha=0.2), key(12, y=0, alpha=1)]),
