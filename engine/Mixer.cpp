@@ -42,7 +42,10 @@ ChannelId Mixer::playClip(const std::vector<float>& samples, double startMs, boo
     const std::size_t length = samples.size() / kChannels;
     const double wanted = std::max(0.0, startMs) * sampleRate_ / 1000.0;
     voice->clipFrame = std::min(length, static_cast<std::size_t>(std::llround(wanted)));
-    return add(std::move(voice), static_cast<double>(voice->clipFrame) * 1000.0 / sampleRate_);
+    // Read the start before the voice is handed over: the order in which a call's arguments are
+    // evaluated is unspecified.
+    const double start = static_cast<double>(voice->clipFrame) * 1000.0 / sampleRate_;
+    return add(std::move(voice), start);
 }
 
 ChannelId Mixer::playSilence() {
