@@ -4,8 +4,8 @@
 #include "engine/headless/HeadlessAudio.h"
 #include "engine/headless/HeadlessPlatform.h"
 #include "engine/headless/TouchScript.h"
-#include "shell/Game.h"
-#include "shell/StateDump.h"
+#include "game/Game.h"
+#include "game/StateDump.h"
 
 #ifdef TRENDLE_HAVE_SDL
 #include "engine/sdl/SdlApp.h"

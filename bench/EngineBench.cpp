@@ -8,7 +8,7 @@
 #include "engine/headless/HeadlessAudio.h"
 #include "engine/headless/HeadlessPlatform.h"
 #include "engine/headless/TouchScript.h"
-#include "shell/Game.h"
+#include "game/Game.h"
 #include "shell/GameRoot.h"
 
 #include <benchmark/benchmark.h>

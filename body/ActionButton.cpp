@@ -1,9 +1,9 @@
 #include "body/ActionButton.h"
 
+#include "body/AnimationState.h"
 #include "body/PhysicsBody.h"
-#include "player/AnimationClip.h"
-#include "shell/GameRoot.h"
-#include "world/World.h"
+#include "body/WorldAreas.h"
+#include "state/GameState.h"
 
 #include <string_view>
 
@@ -16,10 +16,10 @@ constexpr int kFacingRight = 2;
 constexpr int kDoneFrame = 2;
 
 struct Scene {
-    GameRoot& root;
-    World& world;
+    GameState& root;
+    WorldAreas& world;
     PhysicsBody& body;
-    AnimationClip& guts;
+    AnimationState& guts;
     engine::Clip& facing;
 
     engine::Clip* at(std::string_view path) const { return world.find(path); }
@@ -70,8 +70,8 @@ struct Scene {
 };
 
 void hotspots(const Scene& s) {
-    GameRoot& root = s.root;
-    AnimationClip& guts = s.guts;
+    GameState& root = s.root;
+    AnimationState& guts = s.guts;
     if (s.finds("xglasses") && root.doneglasses != 1) {
         s.faceThePendingTurn();
         root.doneglasses = 1;
@@ -144,7 +144,7 @@ void hotspots(const Scene& s) {
 }
 
 void elevator(const Scene& s) {
-    GameRoot& root = s.root;
+    GameState& root = s.root;
     engine::Clip* mover = s.world.child("elevatormover");
     if (mover == nullptr || !s.coreOn(mover->child("xelevator")) || s.guts.dead == 1 ||
         s.guts.jumpstate == 0 || root.elevatoropen != 1 || root.elevatorgoing == 1) {
@@ -181,11 +181,11 @@ void rebirth(const Scene& s) {
 
 } // namespace
 
-void ActionButton::press(GameRoot& root) {
+void ActionButton::press(GameState& root) {
     PhysicsBody* body = root.stats.get();
-    AnimationClip* guts = root.guts.get();
+    AnimationState* guts = root.guts.get();
     engine::Clip* facing = root.facing.get();
-    World* world = body != nullptr ? dynamic_cast<World*>(body->parent()) : nullptr;
+    WorldAreas* world = body != nullptr ? dynamic_cast<WorldAreas*>(body->parent()) : nullptr;
     if (body == nullptr || guts == nullptr || facing == nullptr || world == nullptr) {
         return;
     }

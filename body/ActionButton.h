@@ -11,11 +11,11 @@
 
 namespace game {
 
-class GameRoot;
+class GameState;
 
 class ActionButton {
 public:
-    static void press(GameRoot& root);
+    static void press(GameState& root);
 };
 
 } // namespace game

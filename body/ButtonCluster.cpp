@@ -2,7 +2,7 @@
 
 #include "body/ActionButton.h"
 #include "body/JumpButton.h"
-#include "shell/GameRoot.h"
+#include "state/GameState.h"
 
 namespace game {
 

@@ -1,10 +1,12 @@
 #include "body/Camera.h"
 
+#include "body/AnimationState.h"
 #include "body/FacingClip.h"
 #include "body/PhysicsBody.h"
-#include "player/AnimationClip.h"
-#include "shell/GameRoot.h"
-#include "world/World.h"
+#include "body/WorldAreas.h"
+#include "state/GameState.h"
+
+#include <nlohmann/json.hpp>
 
 namespace game {
 
@@ -42,7 +44,7 @@ void Camera::frameScript(int frame) {
 }
 
 void Camera::mainEngine() {
-    World* world = world_.get(*this);
+    WorldAreas* world = world_.get(*this);
     const PhysicsBody* body = rootOf(*this).stats.get();
     if (!world || !body) {
         return;
@@ -58,7 +60,7 @@ void Camera::mainEngine() {
         tint->setY(y());
     }
 
-    const AnimationClip* anim = body->animation();
+    const AnimationState* anim = body->animation();
     const bool turnLeft = anim && anim->turningleft == 1;
     const bool turnRight = anim && anim->turningright == 1;
     const int facing = body->facingFrame();
@@ -103,6 +105,20 @@ void Camera::mainEngine() {
 
     newx = world->x();
     world->footlocker = 0;
+}
+
+void Camera::dumpFields(nlohmann::json& out) const {
+    out["SETSCALE"] = SETSCALE;
+    out["SETSCALEADJUST"] = SETSCALEADJUST;
+    out["SETVADJUST"] = SETVADJUST;
+    out["slowscale"] = slowscale;
+    out["slowmo"] = slowmo;
+    out["speed"] = speed;
+    out["push"] = push;
+    out["Yoverride"] = Yoverride;
+    out["lockjump"] = lockjump;
+    out["oldx"] = oldx;
+    out["newx"] = newx;
 }
 
 } // namespace game

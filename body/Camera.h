@@ -10,7 +10,7 @@
 
 namespace game {
 
-class World;
+class WorldAreas;
 
 class Camera : public engine::Clip {
 public:
@@ -48,11 +48,13 @@ public:
     /// The per-frame step.
     void mainEngine();
 
+    void dumpFields(nlohmann::json& out) const override;
+
 protected:
     void frameScript(int frame) override;
 
 private:
-    engine::PathRef<World> world_{"main"};
+    engine::PathRef<WorldAreas> world_{"main"};
     engine::PathRef<> tint_{"deadtint"}; ///< below the root
 };
 

@@ -1,9 +1,9 @@
 #include "body/CeilingBlocker.h"
 
+#include "body/AnimationState.h"
 #include "body/Motor.h"
 #include "body/PhysicsBody.h"
-#include "player/AnimationClip.h"
-#include "shell/GameRoot.h"
+#include "state/GameState.h"
 
 namespace game {
 
@@ -31,9 +31,9 @@ void CeilingBlocker::frameScript(int frame) {
 }
 
 void CeilingBlocker::blocker() {
-    GameRoot& root = rootOf(*this);
+    GameState& root = rootOf(*this);
     PhysicsBody* body = root.stats.get();
-    AnimationClip* guts = root.guts.get();
+    AnimationState* guts = root.guts.get();
     if (body == nullptr || guts == nullptr || !gateOpen(member_.gate, world_.get(*this)) ||
         guts->blockCheck != 1) {
         return;

@@ -33,6 +33,8 @@ void registerControlClasses(engine::ClipRegistry& registry) {
         registry.add(symbol, [f = follows] { return std::make_unique<PressVisual>(f); });
     }
     registry.add<ButtonCluster>(ButtonCluster::kSymbol);
+    registry.addDumpPoint("control");
+    registry.addDumpPoint("Faction");
     addFamily<SideWall>(registry, SideWall::kMembers);
     addFamily<CeilingBlocker>(registry, CeilingBlocker::kMembers);
     addFamily<HangPoint>(registry, HangPoint::kMembers);

@@ -1,11 +1,11 @@
 #include "body/FloorCollider.h"
 
+#include "body/AnimationState.h"
 #include "body/Camera.h"
 #include "body/DelayedSound.h"
 #include "body/FacingClip.h"
 #include "body/PhysicsBody.h"
-#include "player/AnimationClip.h"
-#include "shell/GameRoot.h"
+#include "state/GameState.h"
 
 namespace game {
 
@@ -59,13 +59,13 @@ void FloorCollider::frameScript(int frame) {
 }
 
 void FloorCollider::hitFloor() {
-    World* world = world_.get(*this);
+    WorldAreas* world = world_.get(*this);
     if (!world || world->flag(member_.gate) != 1) {
         return;
     }
-    GameRoot& root = rootOf(*this);
+    GameState& root = rootOf(*this);
     PhysicsBody* body = root.stats.get();
-    AnimationClip* anim = root.guts.get();
+    AnimationState* anim = root.guts.get();
     if (!body) {
         return;
     }
@@ -112,10 +112,10 @@ void FloorCollider::hitFloor() {
     write(*world, *body, camera_.get(*world), snap);
 }
 
-void FloorCollider::write(World& world, PhysicsBody& body, Camera* camera, bool landed) {
+void FloorCollider::write(WorldAreas& world, PhysicsBody& body, Camera* camera, bool landed) {
     (void)landed;
-    GameRoot& root = rootOf(*this);
-    AnimationClip* anim = root.guts.get();
+    GameState& root = rootOf(*this);
+    AnimationState* anim = root.guts.get();
     const int facing = body.facingFrame();
 
     // Framing, unless a scene owns the camera.
@@ -224,8 +224,8 @@ bool arm(engine::Clip* clip) {
 
 } // namespace
 
-void FloorCollider::runExtra(World& world, PhysicsBody& body) {
-    GameRoot& root = rootOf(*this);
+void FloorCollider::runExtra(WorldAreas& world, PhysicsBody& body) {
+    GameState& root = rootOf(*this);
     switch (member_.extra) {
     case FloorExtra::NoExtra:
     case FloorExtra::Pigeon:

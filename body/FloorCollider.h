@@ -14,9 +14,9 @@
 // there, run to their last frame (12 or 30), which sends them back to rest.
 #pragma once
 
+#include "body/WorldAreas.h"
 #include "engine/Clip.h"
 #include "engine/PathRef.h"
-#include "world/World.h"
 
 #include <array>
 #include <cstdint>
@@ -221,11 +221,11 @@ protected:
     void frameScript(int frame) override;
 
 private:
-    void write(World& world, PhysicsBody& body, Camera* camera, bool landed);
-    void runExtra(World& world, PhysicsBody& body);
+    void write(WorldAreas& world, PhysicsBody& body, Camera* camera, bool landed);
+    void runExtra(WorldAreas& world, PhysicsBody& body);
 
     const FloorMember& member_;
-    engine::ParentRef<World> world_;
+    engine::ParentRef<WorldAreas> world_;
     engine::ParentRef<Camera> camera_; ///< the world's parent
     // What the extras arm or hide: the world's sound clips, and the root's party song and subtitles.
     engine::PathRef<> citySound_{"citysound"};

@@ -1,9 +1,9 @@
 #include "body/Gravity.h"
 
+#include "body/AnimationState.h"
 #include "body/PhysicsBody.h"
-#include "player/AnimationClip.h"
-#include "shell/GameRoot.h"
-#include "world/World.h"
+#include "body/WorldAreas.h"
+#include "state/GameState.h"
 
 namespace game {
 
@@ -16,13 +16,13 @@ void Gravity::gravityStep() {
     if (!b) {
         return;
     }
-    if (const World* world = world_.get(*b); world && world->footlocker != 0) {
+    if (const WorldAreas* world = world_.get(*b); world && world->footlocker != 0) {
         return;
     }
     if (b->gravity < kGravityCap) {
         b->gravity *= b->velocity;
     }
-    const AnimationClip* anim = guts_.get();
+    const AnimationState* anim = guts_.get();
     if (!anim || anim->movestate != 6) {
         b->setY(b->y() + b->gravity / b->slowmo);
     }
@@ -30,7 +30,7 @@ void Gravity::gravityStep() {
 
 void Gravity::frameScript(int frame) {
     if (frame == 1) {
-        if (AnimationClip* anim = rootOf(*this).guts.get()) {
+        if (AnimationState* anim = rootOf(*this).guts.get()) {
             guts_.bind(*anim);
         }
         return;
@@ -38,7 +38,7 @@ void Gravity::frameScript(int frame) {
     // A hang point that catches the body stops this clip from its per-frame handler, after the
     // advance has already queued this frame's script, and the hang entry has pinned the body: the
     // stopped clip neither rises, falls nor loops, so the body stays where the hang put it.
-    if (const AnimationClip* anim = guts_.get(); anim && anim->movestate == 6 && !playing()) {
+    if (const AnimationState* anim = guts_.get(); anim && anim->movestate == 6 && !playing()) {
         return;
     }
     PhysicsBody* b = body();

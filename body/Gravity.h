@@ -15,9 +15,9 @@
 
 namespace game {
 
-class AnimationClip;
+class AnimationState;
 class PhysicsBody;
-class World;
+class WorldAreas;
 
 class Gravity : public engine::Clip {
 public:
@@ -39,8 +39,8 @@ private:
     PhysicsBody* body() const;
 
     engine::ParentRef<PhysicsBody> body_;
-    engine::ParentRef<World> world_; ///< the body's parent
-    engine::ClipRef<AnimationClip> guts_;
+    engine::ParentRef<WorldAreas> world_; ///< the body's parent
+    engine::ClipRef<AnimationState> guts_;
 };
 
 } // namespace game

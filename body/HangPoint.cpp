@@ -1,8 +1,8 @@
 #include "body/HangPoint.h"
 
+#include "body/AnimationState.h"
 #include "body/PhysicsBody.h"
-#include "player/AnimationClip.h"
-#include "shell/GameRoot.h"
+#include "state/GameState.h"
 
 namespace game {
 
@@ -31,9 +31,9 @@ void HangPoint::frameScript(int frame) {
 }
 
 void HangPoint::hitHang() {
-    GameRoot& root = rootOf(*this);
+    GameState& root = rootOf(*this);
     PhysicsBody* body = root.stats.get();
-    AnimationClip* guts = root.guts.get();
+    AnimationState* guts = root.guts.get();
     if (body == nullptr || guts == nullptr || !gateOpen(member_.gate, world_.get(*this)) ||
         (member_.needsHotTub && root.hottub != 1) || guts->hangCheck != 1) {
         return;

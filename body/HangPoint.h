@@ -50,7 +50,7 @@ protected:
 
 private:
     const Member& member_;
-    engine::ParentRef<World> world_;
+    engine::ParentRef<WorldAreas> world_;
 };
 
 } // namespace game

@@ -1,8 +1,8 @@
 #include "body/JumpButton.h"
 
+#include "body/AnimationState.h"
 #include "body/PhysicsBody.h"
-#include "player/AnimationClip.h"
-#include "shell/GameRoot.h"
+#include "state/GameState.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ constexpr int kRunning = 3;
 constexpr int kStopping = 4;
 
 /// A turn under way ends at once: the flip clip shows the side the turn was heading for.
-void finishPendingTurn(AnimationClip& guts, engine::Clip& facing) {
+void finishPendingTurn(AnimationState& guts, engine::Clip& facing) {
     if (guts.turningright == 1) {
         facing.gotoAndStop(2);
         guts.turningright = 0;
@@ -25,8 +25,8 @@ void finishPendingTurn(AnimationClip& guts, engine::Clip& facing) {
 
 } // namespace
 
-std::string_view JumpButton::decide(GameRoot& root) {
-    AnimationClip* guts = root.guts.get();
+std::string_view JumpButton::decide(GameState& root) {
+    AnimationState* guts = root.guts.get();
     PhysicsBody* body = root.stats.get();
     engine::Clip* facing = root.facing.get();
     if (guts == nullptr || body == nullptr || facing == nullptr || guts->NOJUMP == 1) {

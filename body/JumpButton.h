@@ -13,12 +13,12 @@
 
 namespace game {
 
-class GameRoot;
+class GameState;
 
 class JumpButton {
 public:
     /// Runs the decision; returns the label the animation clip was sent to, or "" when none.
-    static std::string_view decide(GameRoot& root);
+    static std::string_view decide(GameState& root);
 };
 
 } // namespace game

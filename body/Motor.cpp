@@ -1,7 +1,7 @@
 #include "body/Motor.h"
 
+#include "body/AnimationState.h"
 #include "body/PhysicsBody.h"
-#include "player/AnimationClip.h"
 
 namespace game {
 
@@ -53,7 +53,7 @@ void Motor::frameScript(int frame) {
         break;
     }
     case 4: {
-        const AnimationClip* anim = b ? b->animation() : nullptr;
+        const AnimationState* anim = b ? b->animation() : nullptr;
         const int otherTurn = anim ? (side_ == Side::Left ? anim->turningright : anim->turningleft) : 0;
         const bool held = anim && otherTurn == 1 && anim->halfturn != 1;
         if (!held) {

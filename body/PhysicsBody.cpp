@@ -1,9 +1,11 @@
 #include "body/PhysicsBody.h"
 
+#include "body/AnimationState.h"
 #include "body/FacingClip.h"
 #include "body/Motor.h"
-#include "player/AnimationClip.h"
-#include "shell/GameRoot.h"
+#include "state/GameState.h"
+
+#include <nlohmann/json.hpp>
 
 namespace game {
 
@@ -19,7 +21,7 @@ engine::Clip* PhysicsBody::facingClip() const {
     return facing_.get(*this);
 }
 
-AnimationClip* PhysicsBody::animation() const {
+AnimationState* PhysicsBody::animation() const {
     return animation_.get(*this);
 }
 
@@ -48,7 +50,7 @@ void PhysicsBody::going(bool toLeft) {
         own->gotoAndPlay(Motor::kStartFrame);
     }
     (toLeft ? DONTMOOFRIGHT : DONTMOOFLEFT) = 0;
-    AnimationClip* anim = animation();
+    AnimationState* anim = animation();
     if (!anim) {
         return;
     }
@@ -85,7 +87,7 @@ void PhysicsBody::going(bool toLeft) {
 }
 
 void PhysicsBody::fallGuy() {
-    AnimationClip* anim = animation();
+    AnimationState* anim = animation();
     if (!anim || !(gravity > kFallStartGravity) || anim->movestate == 5 || anim->movestate == 6 ||
         anim->dead == 1) {
         return;
@@ -134,13 +136,13 @@ void PhysicsBody::frameScript(int frame) {
         }
         break;
     case kAliveFrame:
-        if (AnimationClip* anim = animation()) {
+        if (AnimationState* anim = animation()) {
             anim->dead = 0;
         }
         stop();
         break;
     case kDeadFrame:
-        if (AnimationClip* anim = animation()) {
+        if (AnimationState* anim = animation()) {
             anim->dead = 1;
         }
         stop();
@@ -151,6 +153,19 @@ void PhysicsBody::frameScript(int frame) {
     default:
         break;
     }
+}
+
+void PhysicsBody::dumpFields(nlohmann::json& out) const {
+    out["gravity"] = gravity;
+    out["topspeed"] = topspeed;
+    out["leftSpeed"] = leftMotor() ? leftMotor()->speed : 0.0;
+    out["rightSpeed"] = rightMotor() ? rightMotor()->speed : 0.0;
+    out["facing"] = facingFrame();
+    out["DONTMOOF"] = DONTMOOF;
+    out["DONTMOOFLEFT"] = DONTMOOFLEFT;
+    out["DONTMOOFRIGHT"] = DONTMOOFRIGHT;
+    out["footsound"] = footsound;
+    out["slowmo"] = slowmo;
 }
 
 } // namespace game

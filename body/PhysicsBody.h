@@ -17,7 +17,7 @@
 
 namespace game {
 
-class AnimationClip;
+class AnimationState;
 class Motor;
 
 class PhysicsBody : public engine::Clip {
@@ -61,7 +61,7 @@ public:
     Motor* leftMotor() const;
     Motor* rightMotor() const;
     engine::Clip* facingClip() const;
-    AnimationClip* animation() const;
+    AnimationState* animation() const;
     /// The gravity clip `jump`, which is also the foot sensor.
     engine::Clip* gravityClip() const;
     /// The side sensors (the motors' clips `left` and `right`) and the hit box `core`.
@@ -70,6 +70,8 @@ public:
     engine::Clip* coreSensor() const { return core_.get(*this); }
     /// 1 when the flip clip faces left, 2 right (0 when it is absent).
     int facingFrame() const;
+
+    void dumpFields(nlohmann::json& out) const override;
 
 protected:
     void frameScript(int frame) override;
@@ -85,7 +87,7 @@ private:
     engine::PathRef<> core_{"core"};
     engine::PathRef<> gravity_{"jump"};
     engine::PathRef<> facing_{"nugget"};
-    engine::PathRef<AnimationClip> animation_{"nugget.char"};
+    engine::PathRef<AnimationState> animation_{"nugget.char"};
 };
 
 } // namespace game

@@ -2,7 +2,7 @@
 
 #include "body/PhysicsBody.h"
 #include "body/TouchPad.h"
-#include "shell/GameRoot.h"
+#include "state/GameState.h"
 
 namespace game {
 

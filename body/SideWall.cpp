@@ -1,15 +1,15 @@
 #include "body/SideWall.h"
 
+#include "body/AnimationState.h"
 #include "body/Motor.h"
 #include "body/PhysicsBody.h"
-#include "player/AnimationClip.h"
-#include "shell/GameRoot.h"
+#include "state/GameState.h"
 
 namespace game {
 
 namespace {
 
-bool conditionHolds(SideWall::Condition condition, const AnimationClip& guts, int facing) {
+bool conditionHolds(SideWall::Condition condition, const AnimationState& guts, int facing) {
     switch (condition) {
     case SideWall::Condition::None:
         return true;
@@ -36,9 +36,9 @@ void SideWall::frameScript(int frame) {
 }
 
 void SideWall::hitFloor() {
-    GameRoot& root = rootOf(*this);
+    GameState& root = rootOf(*this);
     PhysicsBody* body = root.stats.get();
-    AnimationClip* guts = root.guts.get();
+    AnimationState* guts = root.guts.get();
     if (body == nullptr || guts == nullptr || !gateOpen(member_.gate, world_.get(*this))) {
         return;
     }

@@ -1,8 +1,8 @@
 #include "body/TouchPad.h"
 
+#include "body/AnimationState.h"
 #include "body/PhysicsBody.h"
-#include "player/AnimationClip.h"
-#include "shell/GameRoot.h"
+#include "state/GameState.h"
 
 namespace game {
 
@@ -16,7 +16,7 @@ constexpr int kRightLoopFrame = 5;
 } // namespace
 
 void TouchPad::frameScript(int frame) {
-    GameRoot& root = rootOf(*this);
+    GameState& root = rootOf(*this);
     switch (frame) {
     case kRestFrame:
         upPressed = 0;
@@ -92,8 +92,8 @@ void TouchPad::attachButton(std::string_view button, void (TouchPad::*press)(), 
 
 void TouchPad::goUpTouch() {
     upPressed = 1;
-    GameRoot& root = rootOf(*this);
-    AnimationClip* guts = root.guts.get();
+    GameState& root = rootOf(*this);
+    AnimationState* guts = root.guts.get();
     if (guts != nullptr && guts->hanging == 1) {
         guts->gotoAndPlay("climb1");
     }
@@ -105,8 +105,8 @@ void TouchPad::stopUpTouch() {
 
 void TouchPad::goDownTouch() {
     downPressed = 1;
-    GameRoot& root = rootOf(*this);
-    AnimationClip* guts = root.guts.get();
+    GameState& root = rootOf(*this);
+    AnimationState* guts = root.guts.get();
     if (guts == nullptr || guts->hanging != 1) {
         return;
     }

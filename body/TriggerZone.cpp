@@ -1,8 +1,8 @@
 #include "body/TriggerZone.h"
 
+#include "body/AnimationState.h"
 #include "body/PhysicsBody.h"
-#include "player/AnimationClip.h"
-#include "shell/GameRoot.h"
+#include "state/GameState.h"
 
 namespace game {
 
@@ -29,12 +29,12 @@ void TriggerZone::hitFloor() {
 }
 
 void TriggerZone::tantrum() {
-    GameRoot& root = rootOf(*this);
+    GameState& root = rootOf(*this);
     if (root.tantrumplayed == 1) {
         return;
     }
     PhysicsBody* body = root.stats.get();
-    AnimationClip* guts = root.guts.get();
+    AnimationState* guts = root.guts.get();
     const engine::Clip* core = body != nullptr ? body->coreSensor() : nullptr;
     if (core == nullptr || guts == nullptr || !core->hitTest(*this)) {
         return;

@@ -1,11 +1,11 @@
 #include "characters/BillboardCutScene.h"
 
+#include "body/AnimationState.h"
 #include "body/Camera.h"
 #include "body/PhysicsBody.h"
-#include "player/AnimationClip.h"
 #include "player/DuckedSound.h"
 #include "player/SoundBank.h"
-#include "shell/GameRoot.h"
+#include "state/GameState.h"
 
 #include <algorithm>
 
@@ -13,7 +13,7 @@ namespace game {
 
 namespace {
 
-void playBankChild(GameRoot& root, const char* name) {
+void playBankChild(GameState& root, const char* name) {
     if (auto* bank = dynamic_cast<SoundBank*>(root.find("soundbank"))) {
         bank->playChild(name);
     }
@@ -22,7 +22,7 @@ void playBankChild(GameRoot& root, const char* name) {
 } // namespace
 
 void BillboardCutScene::frameScript(int frame) {
-    GameRoot& root = rootOf(*this);
+    GameState& root = rootOf(*this);
     if (frame == 1) {
         if (root.donebillboard == 1) {
             // The painted board, without handing anything back: no run of the scene is under way.
@@ -43,7 +43,7 @@ void BillboardCutScene::frameScript(int frame) {
             pilk->addVolumeCut(kDuckStep);
         }
     }
-    AnimationClip* guts = root.guts.get();
+    AnimationState* guts = root.guts.get();
     if (frame == kStart) {
         if (guts != nullptr) {
             guts->cinematic = 1;

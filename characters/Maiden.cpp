@@ -1,7 +1,9 @@
 #include "characters/Maiden.h"
 
+#include "body/AnimationState.h"
 #include "body/Camera.h"
-#include "shell/GameRoot.h"
+#include "body/PhysicsBody.h"
+#include "state/GameState.h"
 
 #include <string>
 
@@ -16,8 +18,8 @@ void Maiden::frameScript(int frame) {
         return;
     }
     stop();
-    GameRoot& root = rootOf(*this);
-    if (AnimationClip* guts = root.guts.get()) {
+    GameState& root = rootOf(*this);
+    if (AnimationState* guts = root.guts.get()) {
         guts->cinematic = 1;
     }
     if (Camera* cam = camera_.get(root)) {
@@ -49,7 +51,7 @@ void Maiden::ceremony() {
     }
     if (phase_ == Phase::Rising && ticks_ >= kRiseLength) {
         if (ready == 0) {
-            if (AnimationClip* guts = rootOf(*this).guts.get()) {
+            if (AnimationState* guts = rootOf(*this).guts.get()) {
                 guts->gotoAndPlay("alive1hold");
             }
             phase_ = Phase::Waiting;
@@ -62,11 +64,11 @@ void Maiden::ceremony() {
 }
 
 void Maiden::bringBack() {
-    GameRoot& root = rootOf(*this);
+    GameState& root = rootOf(*this);
     if (Camera* cam = camera_.get(root)) {
         cam->slowscale = 0;
     }
-    if (AnimationClip* guts = root.guts.get()) {
+    if (AnimationState* guts = root.guts.get()) {
         guts->cinematic = 0;
         guts->gotoAndPlay("alive1go");
     }
@@ -75,7 +77,7 @@ void Maiden::bringBack() {
 }
 
 void Maiden::countBody() {
-    GameRoot& root = rootOf(*this);
+    GameState& root = rootOf(*this);
     int total = 0;
     if (root.mySO) {
         total = root.mySO->get("totalTrendles") + 1;

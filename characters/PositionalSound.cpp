@@ -1,8 +1,8 @@
 #include "characters/PositionalSound.h"
 
+#include "body/AnimationState.h"
 #include "body/PhysicsBody.h"
-#include "shell/GameRoot.h"
-#include "shell/TitleSong.h"
+#include "state/GameState.h"
 #include "world/World.h"
 
 #include <algorithm>
@@ -110,7 +110,7 @@ void PositionalSound::setUp() {
         if (row_.playsAtSetUp) {
             double from = 0;
             if (row_.source == SoundSource::TitleSpeaker) {
-                if (const auto* title = dynamic_cast<const TitleSong*>(rootOf(*this).child("titlesong"))) {
+                if (const auto* title = dynamic_cast<const SongChannel*>(rootOf(*this).child("titlesong"))) {
                     from = stage().audio().position(title->channel);
                 }
             }
@@ -160,7 +160,7 @@ bool PositionalSound::gateHolds() {
     case SoundGate::HallEntrance:
         return world->hohenterOn == 1;
     case SoundGate::Ghost: {
-        const AnimationClip* guts = rootOf(*this).guts.get();
+        const AnimationState* guts = rootOf(*this).guts.get();
         return guts != nullptr && guts->dead == 1;
     }
     case SoundGate::BallBouncing: {
@@ -208,7 +208,7 @@ bool PositionalSound::sourcePoint(double& sx, double& sy) {
 }
 
 double PositionalSound::fades() const {
-    const GameRoot& root = rootOf(*this);
+    const GameState& root = rootOf(*this);
     double total = volumeCut();
     switch (row_.fade) {
     case SoundFade::None:
@@ -235,7 +235,7 @@ void PositionalSound::sounder() {
 }
 
 void PositionalSound::sounderStreamed() {
-    const GameRoot& root = rootOf(*this);
+    const GameState& root = rootOf(*this);
     engine::Audio& audio = stage().audio();
     const bool titleCopy = row_.source == SoundSource::TitleSpeaker;
     if (titleCopy && root.currentFrame() <= kTitleFrame) {
@@ -309,7 +309,7 @@ void PositionalSound::sounderTimeline() {
         nowplaying = 1;
         clackerOn_ = true;
     }
-    const GameRoot& root = rootOf(*this);
+    const GameState& root = rootOf(*this);
     const PhysicsBody* body = root.stats.get();
     double sx = 0;
     double sy = 0;

@@ -35,6 +35,7 @@
 #include "engine/PathRef.h"
 #include "engine/Stage.h"
 #include "player/DuckedSound.h"
+#include "player/SongChannel.h"
 
 #include <array>
 
@@ -114,7 +115,7 @@ struct SoundMix {
 
 SoundMix mixFor(const PositionalSoundRow& row, double dx, double dy, double fades);
 
-class PositionalSound : public engine::Clip, public DuckedSound, public DelayedSound {
+class PositionalSound : public SongChannel, public DuckedSound, public DelayedSound {
 public:
     explicit PositionalSound(const PositionalSoundRow& row)
         : row_(row), origin_(row.source == SoundSource::TitleSpeaker ? "speaker1" : row.mover) {}
@@ -130,7 +131,6 @@ public:
     double SHIFT = 0;
 
     // Streamed members.
-    engine::ChannelId channel = 0; ///< 0 is the placeholder until the first play
     int nowplaying = 0;
     double pausePoint = 0;
     int specialDelay = 0; ///< the party ambience plays only while 1

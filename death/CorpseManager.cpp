@@ -1,8 +1,8 @@
 #include "death/CorpseManager.h"
 
+#include "body/AnimationState.h"
 #include "body/PhysicsBody.h"
-#include "player/AnimationClip.h"
-#include "shell/GameRoot.h"
+#include "state/GameState.h"
 
 namespace game {
 
@@ -14,8 +14,8 @@ void CorpseManager::frameScript(int frame) {
 }
 
 void CorpseManager::deadstop() {
-    GameRoot& root = rootOf(*this);
-    AnimationClip* guts = root.guts.get();
+    GameState& root = rootOf(*this);
+    AnimationState* guts = root.guts.get();
     PhysicsBody* body = root.stats.get();
     if (guts == nullptr || body == nullptr) {
         return;

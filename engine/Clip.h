@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -195,6 +196,13 @@ public:
     void setSoundTransform(double volume, double pan);
     double soundVolume() const { return soundVolume_; }
     double soundPan() const { return soundPan_; }
+
+    // ---- State dump -----------------------------------------------------------------------------
+
+    /// Writes the fields of this clip that a dump of the game's state shows into `out` (a JSON object),
+    /// one key per field under the field's own name. The default writes nothing; a class with state
+    /// worth seeing overrides it (calling its base's first).
+    virtual void dumpFields(nlohmann::json& out) const { (void)out; }
 
 protected:
     /// The script of `frame`, run when the clip enters that frame. The default does nothing.

@@ -17,6 +17,15 @@ std::unique_ptr<Clip> ClipRegistry::make(std::string_view className) const {
     return it->second();
 }
 
+void ClipRegistry::addDumpPoint(std::string_view key, DumpFinder find) {
+    [[maybe_unused]] auto [it, inserted] = dumpPoints_.emplace(std::string(key), std::move(find));
+    assert(inserted && "a dump point is added twice");
+}
+
+void ClipRegistry::addDumpPoint(std::string_view key) {
+    addDumpPoint(key, [path = std::string(key)](const Clip& root) -> const Clip* { return root.find(path); });
+}
+
 std::vector<std::string> ClipRegistry::names() const {
     std::vector<std::string> out;
     for (const auto& [name, factory] : factories_) {

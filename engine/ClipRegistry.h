@@ -37,8 +37,24 @@ public:
     /// Every registered class name, sorted.
     std::vector<std::string> names() const;
 
+    // ---- What a dump of the state shows ----------------------------------------------------------
+
+    /// Finds a dumped clip from the root; nullptr while it is not there.
+    using DumpFinder = std::function<const Clip*(const Clip& root)>;
+    using DumpPoints = std::map<std::string, DumpFinder, std::less<>>;
+
+    /// Adds a clip to the state dump: shown under `key`, found from the root by `find`, with its
+    /// frame, transform and its own Clip::dumpFields(). The classes' registrations add the clips they
+    /// own. Adding a key twice is a programming error (asserts).
+    void addDumpPoint(std::string_view key, DumpFinder find);
+    /// As above, for the clip at the instance path `key` below the root, whatever its class.
+    void addDumpPoint(std::string_view key);
+    /// Every dump point, sorted by key.
+    const DumpPoints& dumpPoints() const { return dumpPoints_; }
+
 private:
     std::map<std::string, Factory, std::less<>> factories_;
+    DumpPoints dumpPoints_;
 };
 
 } // namespace engine

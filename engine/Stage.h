@@ -86,7 +86,9 @@ public:
     T* get() const;
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
-    explicit operator bool() const { return get() != nullptr; }
+    /// True while the clip lives. Needs no complete T, so a header may test a reference to a clip it
+    /// only declares.
+    explicit operator bool() const;
 
 private:
     Stage* stage_ = nullptr;
@@ -283,6 +285,10 @@ private:
 
 template <class T> T* ClipRef<T>::get() const {
     return stage_ ? static_cast<T*>(stage_->resolve(handle_)) : nullptr;
+}
+
+template <class T> ClipRef<T>::operator bool() const {
+    return stage_ && stage_->resolve(handle_) != nullptr;
 }
 
 } // namespace engine

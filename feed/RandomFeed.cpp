@@ -1,7 +1,7 @@
 #include "feed/RandomFeed.h"
 
 #include "feed/Tweeter.h"
-#include "shell/GameRoot.h"
+#include "state/GameState.h"
 
 namespace game {
 
@@ -26,7 +26,7 @@ void RandomFeed::frameScript(int frame) {
         return;
     }
     shown_[static_cast<std::size_t>(card - 1)] = true;
-    GameRoot& root = rootOf(*this);
+    GameState& root = rootOf(*this);
     root.tweetgesture = gestureOf(card);
     root.tweetlength = lengthOf(card);
     ++root.randomtweettimer;

@@ -1,6 +1,6 @@
 #include "feed/Scoreboard.h"
 
-#include "shell/GameRoot.h"
+#include "state/GameState.h"
 
 namespace game {
 
@@ -9,7 +9,7 @@ std::string countText(int value) {
 }
 
 int savedTotal(const engine::Clip& anyClip) {
-    const GameRoot& root = rootOf(anyClip);
+    const GameState& root = rootOf(anyClip);
     return root.mySO ? root.mySO->get("totalTrendles") : 0;
 }
 

@@ -1,7 +1,7 @@
 #include "feed/Tweeter.h"
 
 #include "feed/RandomFeed.h"
-#include "shell/GameRoot.h"
+#include "state/GameState.h"
 
 namespace game {
 
@@ -23,7 +23,7 @@ void Tweeter::frameScript(int frame) {
         return;
     }
     shown = true;
-    GameRoot& root = rootOf(*this);
+    GameState& root = rootOf(*this);
     root.tweetgesture = card.gesture;
     root.tweetlength = card.length;
 }

@@ -8,7 +8,7 @@
 #include "body/PhysicsBody.h"
 #include "player/AnimationClip.h"
 #include "player/PlayerHead.h"
-#include "shell/GameRoot.h"
+#include "state/GameState.h"
 
 #include <string_view>
 
@@ -22,13 +22,13 @@ constexpr int kWaitLast = 1935;
 
 /// A blood road the rebirth sends to its finished stage once its done flag is set.
 struct FinishedRoad {
-    int GameRoot::*done;
-    engine::ClipRef<engine::Clip> GameRoot::*road;
+    int GameState::*done;
+    engine::ClipRef<engine::Clip> GameState::*road;
 };
 constexpr FinishedRoad kFinishedRoads[] = {
-    {&GameRoot::newbender1done, &GameRoot::newbender1},
-    {&GameRoot::newbender2done, &GameRoot::newbender2},
-    {&GameRoot::newbender4done, &GameRoot::newbender4},
+    {&GameState::newbender1done, &GameState::newbender1},
+    {&GameState::newbender2done, &GameState::newbender2},
+    {&GameState::newbender4done, &GameState::newbender4},
 };
 
 /// One of the two death fades, by its frame offsets from its first frame.
@@ -62,7 +62,7 @@ constexpr int kRebirthToIdle = 1983;
 } // namespace
 
 void AnimationClip::ghostFade(double bankVolume, double deadStep, double hellStep) {
-    GameRoot& root = rootOf(*this);
+    GameState& root = rootOf(*this);
     if (bankVolume >= 0) {
         if (SoundBank* b = bank()) {
             b->setBankVolume(bankVolume);
@@ -73,7 +73,7 @@ void AnimationClip::ghostFade(double bankVolume, double deadStep, double hellSte
 }
 
 void AnimationClip::deathScript(int frame) {
-    GameRoot& root = rootOf(*this);
+    GameState& root = rootOf(*this);
     engine::Clip* tint = tint_.get(root);
 
     if (frame >= kSplatholdFirst && frame <= kSplatholdLast) {

@@ -4,7 +4,7 @@
 #include "body/PhysicsBody.h"
 #include "player/AnimationClip.h"
 #include "player/PlayerHead.h"
-#include "shell/GameRoot.h"
+#include "state/GameState.h"
 
 #include <array>
 #include <cmath>

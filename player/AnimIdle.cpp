@@ -4,7 +4,7 @@
 #include "body/PhysicsBody.h"
 #include "player/AnimationClip.h"
 #include "player/PlayerHead.h"
-#include "shell/GameRoot.h"
+#include "state/GameState.h"
 
 namespace game {
 
@@ -18,7 +18,7 @@ constexpr int kTabletCheckLast = 992;
 } // namespace
 
 void AnimationClip::idleScript(int frame) {
-    GameRoot& root = rootOf(*this);
+    GameState& root = rootOf(*this);
     PhysicsBody* b = body();
     if (frame >= kTabletCheckFirst && frame <= kTabletCheckLast) {
         if (frame == kTabletCheckFirst) {

@@ -14,7 +14,7 @@
 #include "player/PlayerHead.h"
 #include "player/PlayerMouth.h"
 #include "player/SoundBank.h"
-#include "shell/GameRoot.h"
+#include "state/GameState.h"
 
 namespace game {
 
@@ -93,7 +93,7 @@ void AnimationClip::pilkfadeBy(double delta) {
 // ---- The scenes ---------------------------------------------------------------------------------------
 
 void AnimationClip::sceneScript(int frame) {
-    GameRoot& root = rootOf(*this);
+    GameState& root = rootOf(*this);
     PlayerHead* h = head();
     Hand* front = frontHand();
     Hand* back = backHand();

@@ -9,7 +9,7 @@
 #include "body/TouchPad.h"
 #include "player/AnimationClip.h"
 #include "player/PlayerHead.h"
-#include "shell/GameRoot.h"
+#include "state/GameState.h"
 
 #include <array>
 #include <string_view>
@@ -38,7 +38,7 @@ constexpr bool isOneOf(int frame, std::initializer_list<int> frames) {
 } // namespace
 
 bool AnimationClip::tabletPressed() const {
-    const GameRoot& root = rootOf(*this);
+    const GameState& root = rootOf(*this);
     if (directionHeld()) {
         return true;
     }
@@ -50,7 +50,7 @@ bool AnimationClip::tabletPressed() const {
 }
 
 void AnimationClip::tweetScript(int frame) {
-    GameRoot& root = rootOf(*this);
+    GameState& root = rootOf(*this);
     engine::Clip* tweeter = tweeter_.get(root);
     SoundBank* sounds = bank();
     auto tap = [sounds] {

@@ -6,7 +6,7 @@
 #include "body/PhysicsBody.h"
 #include "player/Hand.h"
 #include "player/PlayerHead.h"
-#include "shell/GameRoot.h"
+#include "state/GameState.h"
 
 namespace game {
 
@@ -19,7 +19,7 @@ static_assert(AnimationClip::frameOf("freefall3a") == AnimationClip::kSpinFirst 
 
 void AnimationClip::startUp() {
     addFrameHandler("freefallControl", [this] { freefallControl(); });
-    GameRoot& root = rootOf(*this);
+    GameState& root = rootOf(*this);
     if (engine::Clip* b = root.find("soundbank")) {
         soundbank.bind(*b);
         if (auto* sounds = dynamic_cast<SoundBank*>(b)) {
@@ -133,10 +133,6 @@ PlayerHead* AnimationClip::head() const {
 
 Camera* AnimationClip::camera() const {
     return camera_.get(rootOf(*this));
-}
-
-engine::Clip* AnimationClip::handSensor(int zone) const {
-    return handSensors_[static_cast<std::size_t>(zone)].get(*this);
 }
 
 bool AnimationClip::facesLeft() const {

@@ -1,6 +1,7 @@
 // AnimationClip (`TMP3gfn9co5qo`): the player's animation clip, `nugget`'s child `char`, bound by
 // GameRoot as `guts`. Its frame labels are the interface through which the body, the controls and the
-// rest of the town drive the player; its public fields are the player's state.
+// rest of the town drive the player; its public fields (AnimationState, body/AnimationState.h) are the
+// player's state.
 //
 // Children: the head `head`, the hands `FrontHand` and `BackHand`, the sensors `finder` (tested against
 // the hotspots), `hanger`, `hangerIN`, `hangerOUT` (the hand zones the hang points test), `blocker`
@@ -19,6 +20,7 @@
 // is drawn facing left; the flip clip mirrors it for the other facing.
 #pragma once
 
+#include "body/AnimationState.h"
 #include "engine/Clip.h"
 #include "engine/PathRef.h"
 #include "engine/Stage.h"
@@ -36,7 +38,7 @@ class PhysicsBody;
 class PlayerHead;
 class TouchPad;
 
-class AnimationClip : public engine::Clip {
+class AnimationClip : public AnimationState {
 public:
     static constexpr const char* kSymbol = "TMP3gfn9co5qo";
     static constexpr int kFrames = 5961;
@@ -99,42 +101,6 @@ public:
         return 0;
     }
 
-    // ---- State (the values frame 3 writes) ----
-    int movestate = 1; ///< 1 idle, 2 running, 3 turning from standing, 4 stopping, 5 airborne,
-                       ///< 6 hanging or climbing, 10 locked
-    int jumpstate = 1; ///< 1 standing jump or hop may start, 3 running leap, 0 none
-    int turningleft = 0;
-    int turningright = 0;
-    int halfturn = 0;
-    int runback = 0;
-    int onestep = 0;
-    int hanging = 0;
-    int hangCheck = 0;
-    int blockCheck = 0;
-    int leaping = 0;
-    int hopping = 0;
-    int freefalling = 0;
-    int freefallangle = 1;
-    int dead = 0; ///< 1 while the player is a ghost; written only by the body's own timeline
-    int SMACKED = 0;
-    int NOJUMP = 0;
-    int cinematic = 0;
-    int findOn = 0;
-    int timer = 0;
-    int typed = 0;
-    double dice = 0;
-    // The roll of each hit reaction, copied into `dice` at once.
-    double diceknock1 = 0;
-    double diceknock2 = 0;
-    double dicegodkick1 = 0;
-    double dicegodkick2 = 0;
-    double dicegodswat1 = 0;
-    double dicegodswat2 = 0;
-    double dicelightning1 = 0;
-    double dicelightning2 = 0;
-    double dicemoosehit1 = 0;
-    double dicemoosehit2 = 0;
-
     // ---- References (frame 3) ----
     engine::ClipRef<engine::Clip> soundbank;
     engine::ClipRef<PhysicsBody> stats;
@@ -142,12 +108,6 @@ public:
 
     /// The per-frame handler that steers the free fall.
     void freefallControl();
-
-    /// The sensors the town tests against: the hand zones (0 `hanger`, 1 `hangerOUT`, 2 `hangerIN`), the
-    /// head `blocker`, and the drop shadow `shadow`; nullptr while absent.
-    engine::Clip* handSensor(int zone) const;
-    engine::Clip* headSensor() const { return blocker_.get(*this); }
-    engine::Clip* shadow() const { return shadow_.get(*this); }
 
 protected:
     void frameScript(int frame) override;
@@ -232,10 +192,6 @@ private:
     engine::PathRef<> signSound_{"godeffects.signsound"};
     // Below the tweeter:
     engine::PathRef<> tweetFeed_{"biggie"};
-    std::array<engine::PathRef<>, 3> handSensors_{engine::PathRef<>{"hanger"}, engine::PathRef<>{"hangerOUT"},
-                                                  engine::PathRef<>{"hangerIN"}};
-    engine::PathRef<> blocker_{"blocker"};
-    engine::PathRef<> shadow_{"shadow"};
 };
 
 } // namespace game

@@ -1,6 +1,6 @@
 #include "player/DuckedSound.h"
 
-#include "shell/GameRoot.h"
+#include "state/GameState.h"
 
 #include <string>
 

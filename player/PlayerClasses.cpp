@@ -10,11 +10,16 @@
 #include "player/SpeechBank.h"
 #include "player/VoiceBank.h"
 #include "player/WornOverlay.h"
+#include "state/GameState.h"
 
 namespace game {
 
 void registerPlayerClasses(engine::ClipRegistry& registry) {
     registry.add<AnimationClip>(AnimationClip::kSymbol);
+    // The animation clip the root's `guts` refers to.
+    registry.addDumpPoint("guts", [](const engine::Clip& root) -> const engine::Clip* {
+        return static_cast<const GameState&>(root).guts.get();
+    });
     registry.add<PlayerHead>(PlayerHead::kSymbol);
     registry.add<PlayerMouth>(PlayerMouth::kSymbol);
     // The sound bank with its children, the hands and the brows.

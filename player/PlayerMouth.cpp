@@ -1,9 +1,10 @@
 #include "player/PlayerMouth.h"
 
+#include "body/AnimationState.h"
 #include "body/Camera.h"
 #include "player/DuckedSound.h"
 #include "player/PlayerHead.h"
-#include "shell/GameRoot.h"
+#include "state/GameState.h"
 
 namespace game {
 
@@ -42,8 +43,8 @@ void PlayerMouth::takeBack() {
 
 void PlayerMouth::setCloseUp(bool on) {
     closeUp_ = on;
-    GameRoot& root = rootOf(*this);
-    if (AnimationClip* guts = root.guts.get()) {
+    GameState& root = rootOf(*this);
+    if (AnimationState* guts = root.guts.get()) {
         guts->cinematic = on ? 1 : 0;
     }
     if (on) {

@@ -1,11 +1,11 @@
 #include "player/SpeechBank.h"
 
-#include "feed/Credits.h"
+#include "body/AnimationState.h"
 #include "player/DuckedSound.h"
 #include "player/PlayerHead.h"
 #include "player/PlayerMouth.h"
 #include "player/SoundBank.h"
-#include "shell/GameRoot.h"
+#include "state/GameState.h"
 
 #include <string>
 
@@ -36,10 +36,10 @@ void SpeechBank::setSpeaking(int value) {
 }
 
 PlayerMouth* SpeechBank::mouthFor(const Line& line) const {
-    GameRoot& root = rootOf(*this);
+    GameState& root = rootOf(*this);
     if (line.creditsAt != 0) {
         // The end pose's own head; it exists only while the animation clip shows "endnest".
-        AnimationClip* guts = root.guts.get();
+        AnimationState* guts = root.guts.get();
         return guts ? dynamic_cast<PlayerMouth*>(guts->find("endnest.head.mouth")) : nullptr;
     }
     return root.trendleMouf.get();
@@ -71,7 +71,7 @@ void SpeechBank::frameScript(int frame) {
         }
         setSpeaking(1);
     }
-    GameRoot& root = rootOf(*this);
+    GameState& root = rootOf(*this);
     if (frame == line->evilAt) {
         if (PlayerHead* head = root.trendleHead.get()) {
             head->gotoAndPlay("evil1");
@@ -85,7 +85,8 @@ void SpeechBank::frameScript(int frame) {
         }
     }
     if (frame == line->creditsAt) {
-        if (auto* credits = dynamic_cast<Credits*>(root.child("credits"))) {
+        // The credits overlay (feed/) is above the player: it is played by instance name.
+        if (engine::Clip* credits = root.child("credits")) {
             credits->play();
         }
     }

@@ -2,7 +2,7 @@
 
 #include "player/PlayerMouth.h"
 #include "player/SoundBank.h"
-#include "shell/GameRoot.h"
+#include "state/GameState.h"
 
 namespace game {
 

@@ -1,5 +1,6 @@
 #include "shell/GameRoot.h"
 
+#include "body/AnimationState.h"
 #include "body/PhysicsBody.h"
 #include "player/AnimationClip.h"
 #include "player/PlayerHead.h"
@@ -9,17 +10,19 @@
 #include "shell/TitleSong.h"
 
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
 
 namespace game {
 
-std::string medalKey(int n) {
-    return (n < 10 ? "medal0" : "medal") + std::to_string(n);
+GameRoot& gameRootOf(const engine::Clip& clip) {
+    return static_cast<GameRoot&>(clip.stage().root());
 }
 
-GameRoot& rootOf(const engine::Clip& clip) {
-    return static_cast<GameRoot&>(clip.stage().root());
+void GameRoot::dumpFields(nlohmann::json& out) const {
+    GameState::dumpFields(out);
+    out["cachedBitmaps"] = cachedData ? cachedData->size() : 0;
 }
 
 engine::Clip& GameRoot::need(std::string_view path) const {

@@ -24,7 +24,7 @@ void MedalBoard::go(int n) {
 void MedalBoard::frameScript(int frame) {
     if (frame == 1) {
         stop();
-        const GameRoot& root = rootOf(*this);
+        const GameRoot& root = gameRootOf(*this);
         for (int n = 1; n <= kMedals; ++n) {
             if (root.medal[size_t(n - 1)] == 1) {
                 if (engine::Clip* lock = child(numbered("lock", n))) {
@@ -55,7 +55,7 @@ void MedalInfo::frameScript(int frame) {
         stop();
         return;
     }
-    const GameRoot& root = rootOf(*this);
+    const GameRoot& root = gameRootOf(*this);
     const bool won = root.mySO && root.mySO->find(medalKey(frame - 1)) == 1;
     if (lock) {
         lock->setVisible(!won);

@@ -32,7 +32,7 @@ void MedalUnlockAlert::frameScript(int frame) {
         stop();
         break;
     case kOpenFrame:
-        if (engine::Clip* effects = rootOf(*this).find("soundbankmedals.effects")) {
+        if (engine::Clip* effects = gameRootOf(*this).find("soundbankmedals.effects")) {
             effects->gotoAndStop(2);
         }
         setVisible(true);
@@ -41,7 +41,7 @@ void MedalUnlockAlert::frameScript(int frame) {
         }
         break;
     case kSpeechFrame:
-        if (engine::Clip* speech = rootOf(*this).find("soundbankmedals.speech")) {
+        if (engine::Clip* speech = gameRootOf(*this).find("soundbankmedals.speech")) {
             speech->gotoAndStop(badgeFrame() + 1);
         }
         if (animation) {
@@ -49,7 +49,7 @@ void MedalUnlockAlert::frameScript(int frame) {
         }
         break;
     case kCloseFrame:
-        if (engine::Clip* effects = rootOf(*this).find("soundbankmedals.effects")) {
+        if (engine::Clip* effects = gameRootOf(*this).find("soundbankmedals.effects")) {
             effects->gotoAndStop(3);
         }
         break;

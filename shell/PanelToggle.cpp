@@ -3,7 +3,7 @@
 namespace game {
 
 void PanelToggle::goUpTouch() {
-    GameRoot& root = rootOf(*this);
+    GameState& root = rootOf(*this);
     if (root.*row_.flag == 0) {
         root.*row_.flag = 1;
         root.*row_.otherFlag = 0;

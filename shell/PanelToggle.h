@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/Clip.h"
-#include "shell/GameRoot.h"
+#include "state/GameState.h"
 
 #include <array>
 
@@ -13,13 +13,13 @@ namespace game {
 
 struct PanelToggleRow {
     const char* symbol;
-    int GameRoot::*flag;
-    int GameRoot::*otherFlag;
+    int GameState::*flag;
+    int GameState::*otherFlag;
 };
 
 inline constexpr std::array<PanelToggleRow, 2> kPanelToggles = {{
-    {"uitoggle_1180", &GameRoot::settingsShow, &GameRoot::medalshow},
-    {"medaltoggle_1173", &GameRoot::medalshow, &GameRoot::settingsShow},
+    {"uitoggle_1180", &GameState::settingsShow, &GameState::medalshow},
+    {"medaltoggle_1173", &GameState::medalshow, &GameState::settingsShow},
 }};
 
 class PanelToggle : public engine::Clip {

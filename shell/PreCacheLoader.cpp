@@ -377,7 +377,7 @@ void PreCacheLoader::rasteriseAhead() {
             return;
         }
     }
-    GameRoot& root = rootOf(*this);
+    GameRoot& root = gameRootOf(*this);
     if (root.cachedData && nextPrepared_ < root.artCachedOnCreation.size()) {
         const PreCacheEntry& e = root.artCachedOnCreation[nextPrepared_++];
         root.cachedData->prepare(art, e.artClass, e.opaque, stage().log());
@@ -385,7 +385,7 @@ void PreCacheLoader::rasteriseAhead() {
 }
 
 void PreCacheLoader::frameScript(int frame) {
-    GameRoot& root = rootOf(*this);
+    GameRoot& root = gameRootOf(*this);
     for (const PreCacheEntry& e : entriesOnFrame(frame)) {
         if (e.opaque) {
             root.PreCacheFLAT(e.artClass);

@@ -16,7 +16,7 @@ std::string numbered(const char* stem, int n) {
 } // namespace
 
 void SettingsPage::go(int step) {
-    GameRoot& root = rootOf(*this);
+    GameRoot& root = gameRootOf(*this);
     const bool size = step <= 5;
     const int n = size ? step : step - 5;
     for (const char* name : {"hollownav", "hollownav2"}) {
@@ -48,7 +48,7 @@ void SettingsPage::frameScript(int frame) {
                                   [this, step] { go(step); });
         }
     }
-    const GameRoot& root = rootOf(*this);
+    const GameRoot& root = gameRootOf(*this);
     if (engine::Clip* h = child("highlights01")) {
         h->gotoAndStop(root.setnav);
     }

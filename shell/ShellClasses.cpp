@@ -16,6 +16,9 @@ namespace game {
 void registerShellClasses(engine::ClipRegistry& registry) {
     registry.add<GameRoot>("GameRoot");
     registry.add<PreCacheLoader>(PreCacheLoader::kSymbol);
+    for (const char* path : {"uibutt", "medalbutt", "precache"}) {
+        registry.addDumpPoint(path);
+    }
     registry.add<TapToStart>(TapToStart::kSymbol);
     registry.add<TitleSong>(TitleSong::kSymbol);
     registry.add<MedalUnlockAlert>(MedalUnlockAlert::kSymbol);

@@ -6,7 +6,7 @@
 namespace game {
 
 void SlidingPanel::updown() {
-    GameRoot& root = rootOf(*this);
+    GameState& root = rootOf(*this);
     if (root.*row_.flag == 1) {
         setVisible(true);
         if (playerWithinFollowBounds() && root.*row_.otherFlag != 1) {

@@ -14,7 +14,7 @@
 
 #include "engine/Clip.h"
 #include "engine/PathRef.h"
-#include "shell/GameRoot.h"
+#include "state/GameState.h"
 
 #include <array>
 
@@ -25,16 +25,16 @@ class Camera;
 /// One member of the family.
 struct SlidingPanelRow {
     const char* symbol;
-    int GameRoot::*flag;      ///< 1 while this screen is wanted open
-    int GameRoot::*otherFlag; ///< the other screen's flag
-    double openScaleAdjust;   ///< the camera's zoom factor while this panel opens or is open
-    const char* content;      ///< the child that takes touches only while the panel is open
-    bool holdsMedalBoard;     ///< frame 2 also resets the info page and arms the board
+    int GameState::*flag;      ///< 1 while this screen is wanted open
+    int GameState::*otherFlag; ///< the other screen's flag
+    double openScaleAdjust;    ///< the camera's zoom factor while this panel opens or is open
+    const char* content;       ///< the child that takes touches only while the panel is open
+    bool holdsMedalBoard;      ///< frame 2 also resets the info page and arms the board
 };
 
 inline constexpr std::array<SlidingPanelRow, 2> kSlidingPanels = {{
-    {"medalsnest_1134", &GameRoot::medalshow, &GameRoot::settingsShow, 1.0, "medals", true},
-    {"settingsnest_1122", &GameRoot::settingsShow, &GameRoot::medalshow, 1.1, "settings", false},
+    {"medalsnest_1134", &GameState::medalshow, &GameState::settingsShow, 1.0, "medals", true},
+    {"settingsnest_1122", &GameState::settingsShow, &GameState::medalshow, 1.1, "settings", false},
 }};
 
 class SlidingPanel : public engine::Clip {

@@ -15,7 +15,7 @@ void TapToStart::frameScript(int frame) {
 }
 
 void TapToStart::goGameTouch() {
-    rootOf(*this).play();
+    gameRootOf(*this).play();
     setVisible(false);
     setTouchEnabled(false);
     if (Clip* butt = child("butt")) {

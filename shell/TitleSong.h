@@ -5,16 +5,14 @@
 
 #include "engine/Audio.h"
 #include "engine/Clip.h"
+#include "player/SongChannel.h"
 
 namespace game {
 
-class TitleSong : public engine::Clip {
+class TitleSong : public SongChannel {
 public:
     static constexpr const char* kSymbol = "glorvanetitlesound_3";
     static constexpr const char* kFile = "song_glorvane2.mp3";
-
-    /// The channel that plays the song now; each restart replaces it.
-    engine::ChannelId channel = 0;
 
     /// Plays the song again from the start (volume 1, pan 0) and listens for that channel's end.
     void loopSound();

@@ -1,6 +1,6 @@
 #include "world/ArtPiece.h"
 
-#include "shell/GameRoot.h"
+#include "state/GameState.h"
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@ void ArtPiece::frameScript(int frame) {
     }
     if (!placed_) {
         placed_ = true;
-        GameRoot& root = rootOf(*this);
+        GameState& root = rootOf(*this);
         for (const ArtCall& call : row_.calls()) {
             switch (call.kind) {
             case ArtCallKind::OwnTransparent:

@@ -3,7 +3,7 @@
 #include "body/Camera.h"
 #include "body/PhysicsBody.h"
 #include "player/AnimationClip.h"
-#include "shell/GameRoot.h"
+#include "state/GameState.h"
 #include "world/World.h"
 
 namespace game {
@@ -23,9 +23,9 @@ void ElevatorRide::showCar(int frame) {
 
 void ElevatorRide::frameScript(int frame) {
     showCar(frame);
-    GameRoot& root = rootOf(*this);
+    GameState& root = rootOf(*this);
     PhysicsBody* body = root.stats.get();
-    AnimationClip* guts = root.guts.get();
+    AnimationState* guts = root.guts.get();
     switch (frame) {
     case 1:
         stop();
@@ -80,9 +80,9 @@ void ElevatorCar::frameScript(int frame) {
 }
 
 void ElevatorCar::hitFloor() {
-    GameRoot& root = rootOf(*this);
+    GameState& root = rootOf(*this);
     PhysicsBody* body = root.stats.get();
-    AnimationClip* guts = root.guts.get();
+    AnimationState* guts = root.guts.get();
     engine::Clip* ride = parent();
     if (body == nullptr || guts == nullptr || ride == nullptr) {
         return;

@@ -1,14 +1,14 @@
 #include "world/HallDisplay.h"
 
-#include "shell/GameRoot.h"
+#include "state/GameState.h"
 
 namespace game {
 
 const std::array<HallDisplayRow, 6>& hallDisplays() {
     static constexpr std::array<HallDisplayRow, 6> kDisplays{{
-        {"HoHstatue01front_980", &GameRoot::doneglasses},
-        {"HoHmmdownhand_945", &GameRoot::donemoustache},
-        {"HoHsprayframe_971", &GameRoot::donespraycan},
+        {"HoHstatue01front_980", &GameState::doneglasses},
+        {"HoHmmdownhand_945", &GameState::donemoustache},
+        {"HoHsprayframe_971", &GameState::donespraycan},
         {"hallTarp", nullptr},
         {"hallOyvey", nullptr},
         {"hallPolaroid", nullptr},

@@ -14,11 +14,11 @@
 
 namespace game {
 
-class GameRoot;
+class GameState;
 
 struct HallDisplayRow {
     const char* symbol;
-    int GameRoot::*deed; ///< the flag read on creation, or nullptr
+    int GameState::*deed; ///< the flag read on creation, or nullptr
 };
 
 class HallDisplay : public engine::Clip {

@@ -1,16 +1,16 @@
 #include "world/HallProps.h"
 
-#include "shell/GameRoot.h"
+#include "state/GameState.h"
 
 namespace game {
 
 const std::array<HallPropRow, 5>& hallProps() {
     static constexpr std::array<HallPropRow, 5> kProps{{
-        {"glasses1_471", &GameRoot::doneglasses, PropRule::WornOverlay},
-        {"supermoustachedead_532", &GameRoot::donemoustache, PropRule::WornOverlay},
-        {"glasses_arm2_656", &GameRoot::doneglasses, PropRule::TakenArm},
-        {"glasses_frame_657", &GameRoot::doneglasses, PropRule::WaitingLoop},
-        {"hottubramp_161", &GameRoot::hottub, PropRule::Opens},
+        {"glasses1_471", &GameState::doneglasses, PropRule::WornOverlay},
+        {"supermoustachedead_532", &GameState::donemoustache, PropRule::WornOverlay},
+        {"glasses_arm2_656", &GameState::doneglasses, PropRule::TakenArm},
+        {"glasses_frame_657", &GameState::doneglasses, PropRule::WaitingLoop},
+        {"hottubramp_161", &GameState::hottub, PropRule::Opens},
     }};
     return kProps;
 }

@@ -19,7 +19,7 @@
 
 namespace game {
 
-class GameRoot;
+class GameState;
 
 /// How a prop chooses its frame from its flag.
 enum class PropRule {
@@ -31,7 +31,7 @@ enum class PropRule {
 
 struct HallPropRow {
     const char* symbol;
-    int GameRoot::*flag;
+    int GameState::*flag;
     PropRule rule;
 };
 

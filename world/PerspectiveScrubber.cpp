@@ -1,7 +1,7 @@
 #include "world/PerspectiveScrubber.h"
 
 #include "body/Camera.h"
-#include "shell/GameRoot.h"
+#include "state/GameState.h"
 #include "world/SectionLife.h"
 #include "world/World.h"
 

@@ -1,17 +1,17 @@
 #include "world/SceneProp.h"
 
-#include "shell/GameRoot.h"
+#include "state/GameState.h"
 
 namespace game {
 
 const std::array<ScenePropRow, 6>& sceneProps() {
     static constexpr std::array<ScenePropRow, 6> kProps{{
-        {"roofGlasses", &GameRoot::doneglasses, true, false},
-        {"streetMoustache", &GameRoot::donemoustache, true, false},
-        {"billboardSprayCan", &GameRoot::donespraycan, true, false},
+        {"roofGlasses", &GameState::doneglasses, true, false},
+        {"streetMoustache", &GameState::donemoustache, true, false},
+        {"billboardSprayCan", &GameState::donespraycan, true, false},
         {"sprayCanSpin", nullptr, false, false},
         {"pabstCan", nullptr, true, true},
-        {"pilkGleam", &GameRoot::donepolaroid, false, false},
+        {"pilkGleam", &GameState::donepolaroid, false, false},
     }};
     return kProps;
 }

@@ -14,11 +14,11 @@
 
 namespace game {
 
-class GameRoot;
+class GameState;
 
 struct ScenePropRow {
     const char* symbol;
-    int GameRoot::*gone; ///< the flag that hides the prop on creation, or nullptr
+    int GameState::*gone; ///< the flag that hides the prop on creation, or nullptr
     bool restsOnFirst;
     bool stopsAtEnd;
 };

@@ -1,8 +1,10 @@
 #include "world/SectionLife.h"
 
+#include "body/AnimationState.h"
 #include "body/Camera.h"
-#include "characters/PositionalSound.h"
-#include "shell/GameRoot.h"
+#include "body/PhysicsBody.h"
+#include "player/SongChannel.h"
+#include "state/GameState.h"
 #include "world/PerspectiveScrubber.h"
 #include "world/World.h"
 
@@ -165,7 +167,7 @@ void SectionLife::setUp() {
 
 void SectionLife::buildTables() {
     const SectionExtra extra = section_.member().extra;
-    GameRoot& root = rootOf(section_);
+    GameState& root = rootOf(section_);
     if (engine::Clip* box = root.child("anibox")) {
         anibox_.bind(*box);
     }
@@ -204,7 +206,7 @@ void SectionLife::buildTables() {
             g.hasLipSync = true;
             g.lip.driven = bind(row.lip.driven);
             if (Ref song = bind(row.lip.song)) {
-                if (auto* s = dynamic_cast<PositionalSound*>(song.get())) {
+                if (auto* s = dynamic_cast<SongChannel*>(song.get())) {
                     g.lip.song.bind(*s);
                 }
             }
@@ -220,7 +222,7 @@ void SectionLife::buildTables() {
 }
 
 void SectionLife::run(int worldStep) {
-    GameRoot& root = rootOf(section_);
+    GameState& root = rootOf(section_);
     auto* world = static_cast<World*>(section_.parent());
     if (feedsTracker_) {
         world->tracker = world->x() / section_.divvy + section_.shifterDrom;
@@ -228,7 +230,7 @@ void SectionLife::run(int worldStep) {
     if (elevatorPicture_) {
         elevatorPicture_->gotoAndStop(section_.currentFrame());
     }
-    const AnimationClip* guts = root.guts.get();
+    const AnimationState* guts = root.guts.get();
     if (guts && guts->dead == 1) {
         const engine::Clip* core = root.stats ? root.stats->child("core") : nullptr;
         for (Demon& d : demons_) {
@@ -286,7 +288,7 @@ void SectionLife::runGroup(Group& g, int worldStep) {
     if (onScreen) {
         if (g.hasLipSync) {
             engine::Clip* driven = g.lip.driven.get();
-            const PositionalSound* song = g.lip.song.get();
+            const SongChannel* song = g.lip.song.get();
             const double position = song ? section_.stage().audio().position(song->channel) : 0;
             const int frame = lipSyncFrame(position);
             if (driven && frame >= 1) {

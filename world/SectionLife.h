@@ -24,7 +24,7 @@
 namespace game {
 
 class PerspectiveScrubber;
-class PositionalSound;
+class SongChannel;
 
 /// A figure that tells whether it has come down to the ground (the guitarist after his flight).
 class LandingFigure {
@@ -53,7 +53,7 @@ private:
 
     struct LipSync {
         Ref driven;
-        engine::ClipRef<PositionalSound> song;
+        engine::ClipRef<SongChannel> song;
         std::vector<Ref> followers; ///< sent to the driven clip's frame
     };
     struct Group {

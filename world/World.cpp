@@ -28,26 +28,6 @@ constexpr HideRow kHides[] = {
 
 } // namespace
 
-int& World::flag(Area area) {
-    switch (area) {
-    case Area::Tutorial:
-        return tutOn;
-    case Area::Main:
-        return mainOn;
-    case Area::UpperFloors:
-        return upfloorsOn;
-    case Area::HallEntrance:
-        return hohenterOn;
-    case Area::Hall:
-        break;
-    }
-    return hohOn;
-}
-
-int World::flag(Area area) const {
-    return const_cast<World*>(this)->flag(area);
-}
-
 void World::frameScript(int frame) {
     if (frame == 1) {
         footlocker = 0;

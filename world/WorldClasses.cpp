@@ -15,6 +15,9 @@ namespace game {
 
 void registerWorldClasses(engine::ClipRegistry& registry) {
     registry.add<World>(World::kSymbol);
+    registry.addDumpPoint("cam.main", [](const engine::Clip& root) -> const engine::Clip* {
+        return dynamic_cast<const World*>(root.find("cam.main"));
+    });
     for (const ArtPieceRow& row : artPieces()) {
         registry.add(row.symbol, [&row] { return std::make_unique<ArtPiece>(row); });
     }

@@ -3,7 +3,7 @@
 #include "engine/ClipRegistry.h"
 #include "engine/SymbolLibrary.h"
 #include "engine/headless/HeadlessAudio.h"
-#include "shell/GameClasses.h"
+#include "game/GameClasses.h"
 #include "shell/PreCacheLoader.h"
 
 #include <filesystem>
@@ -37,7 +37,8 @@ protected:
     /// Every string literal that `pattern`'s first group captures in the game's source folders.
     static std::set<std::string> namedInCode(const std::regex& pattern) {
         std::set<std::string> out;
-        for (const char* folder : {"shell", "body", "player", "death", "world", "characters", "feed"}) {
+        for (const char* folder :
+             {"state", "world", "body", "player", "death", "characters", "feed", "shell", "game"}) {
             if (!fs::exists(kSource / folder)) {
                 continue;
             }

@@ -120,7 +120,7 @@ protected:
     game::Camera& camera() { return *dynamic_cast<game::Camera*>(root().find("cam")); }
     game::World& world() { return *dynamic_cast<game::World*>(root().find("cam.main")); }
     game::PhysicsBody* body() { return root().stats.get(); }
-    game::AnimationClip& anim() { return *root().guts.get(); }
+    game::AnimationClip& anim() { return static_cast<game::AnimationClip&>(*root().guts.get()); }
     game::Motor& leftMotor() { return *body()->leftMotor(); }
     game::Motor& rightMotor() { return *body()->rightMotor(); }
     engine::Clip& gravityClip() { return *body()->gravityClip(); }

@@ -61,7 +61,7 @@ constexpr int kPabstFrame = 2661; ///< "pabst01"
 class ControlScenarios : public GameFixture {
 protected:
     game::PhysicsBody& body() { return *root().stats.get(); }
-    game::AnimationClip& guts() { return *root().guts.get(); }
+    game::AnimationClip& guts() { return static_cast<game::AnimationClip&>(*root().guts.get()); }
     game::World& world() { return *dynamic_cast<game::World*>(root().find("cam.main")); }
     game::Camera& camera() { return *dynamic_cast<game::Camera*>(root().find("cam")); }
     engine::Clip& clip(const std::string& path) {

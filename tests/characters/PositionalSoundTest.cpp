@@ -2,6 +2,7 @@
 // and resumes where they were, the gates, the fades and the ducking fields, on the recorded audio.
 #include "characters/PositionalSound.h"
 
+#include "body/AnimationState.h"
 #include "body/PhysicsBody.h"
 #include "shell/GameFixture.h"
 #include "world/World.h"

@@ -3,8 +3,8 @@
 #include "engine/headless/HeadlessAudio.h"
 #include "engine/headless/HeadlessPlatform.h"
 #include "engine/headless/TouchScript.h"
-#include "shell/Game.h"
-#include "shell/StateDump.h"
+#include "game/Game.h"
+#include "game/StateDump.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

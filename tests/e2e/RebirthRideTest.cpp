@@ -3,8 +3,8 @@
 // walks back to the main building, boards the elevator, rides to the upper floors and walks on. The
 // game's state dump is written after each step (e2e_rebirth_ride.json in the test's binary folder).
 #include "death/CorpseManager.h"
+#include "game/StateDump.h"
 #include "shell/GameFixture.h"
-#include "shell/StateDump.h"
 #include "world/World.h"
 
 #include <fstream>
@@ -35,7 +35,7 @@ protected:
         steps[step] = state;
     }
     game::PhysicsBody& body() { return *root().stats.get(); }
-    game::AnimationClip& anim() { return *root().guts.get(); }
+    game::AnimationClip& anim() { return static_cast<game::AnimationClip&>(*root().guts.get()); }
     game::World& world() { return *dynamic_cast<game::World*>(root().find("cam.main")); }
 
     nlohmann::json steps = nlohmann::json::object();

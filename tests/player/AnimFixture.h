@@ -23,7 +23,7 @@ protected:
         ASSERT_TRUE(runUntil([&] { return anim().movestate == 1 && body().y() == 0; }, 400));
     }
 
-    game::AnimationClip& anim() { return *root().guts.get(); }
+    game::AnimationClip& anim() { return static_cast<game::AnimationClip&>(*root().guts.get()); }
     game::PhysicsBody& body() { return *root().stats.get(); }
     game::TouchPad& pad() { return *dynamic_cast<game::TouchPad*>(root().find("control")); }
     game::ButtonCluster& buttons() { return *dynamic_cast<game::ButtonCluster*>(root().find("Faction")); }

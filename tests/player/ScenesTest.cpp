@@ -8,6 +8,7 @@
 #include "player/AnimFixture.h"
 #include "player/Hand.h"
 #include "player/PlayerHead.h"
+#include "player/PlayerMouth.h"
 #include "world/World.h"
 
 #include <functional>

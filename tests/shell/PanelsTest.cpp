@@ -1,5 +1,6 @@
 // The medals and settings screens opened and closed by touch over the running game.
 #include "ShellScenario.h"
+#include "body/PhysicsBody.h"
 
 using namespace gametest;
 

@@ -1,5 +1,6 @@
 // From launch to play: the loader, the title, the tap, the fade, the controls placed from the settings.
 #include "GameFixture.h"
+#include "body/PhysicsBody.h"
 #include "shell/ControlSettings.h"
 #include "shell/PreCacheLoader.h"
 #include "shell/TitleSong.h"

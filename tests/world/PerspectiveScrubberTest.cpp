@@ -3,7 +3,9 @@
 // parallax, the hall arch's scoreboard).
 #include "world/PerspectiveScrubber.h"
 
+#include "body/AnimationState.h"
 #include "body/Camera.h"
+#include "body/PhysicsBody.h"
 #include "shell/GameFixture.h"
 #include "world/SectionLife.h"
 #include "world/World.h"
@@ -272,7 +274,7 @@ TEST_F(Sections, AGhostInADemonsZoneStepsItForwardAndAwayFromItBack) {
     ASSERT_NE(hit, nullptr);
     setFlags(0, 1, 0, 0, 0);
     game::PhysicsBody& body = *root().stats;
-    game::AnimationClip& guts = *root().guts;
+    game::AnimationState& guts = *root().guts;
     // The body stands on the street; its core is in the zone when it stands at the demon's x.
     const auto standIn = [&](bool inZone) { body.setX(road.x() + demon->x() + (inZone ? 0 : 2000)); };
     // Alive: the demon keeps its frame.

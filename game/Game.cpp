@@ -1,6 +1,6 @@
-#include "shell/Game.h"
+#include "game/Game.h"
 
-#include "shell/GameClasses.h"
+#include "game/GameClasses.h"
 #include "shell/GameRoot.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "shell/GameClasses.h"
+#include "game/GameClasses.h"
 
 #include "body/BodyClasses.h"
 #include "characters/CharacterClasses.h"
