@@ -7,7 +7,7 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake pkg-config clang-format git
+    build-essential clang cmake pkg-config clang-format git
     libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core
     libmpg123-dev librsvg2-dev nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
