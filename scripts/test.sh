@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-jobs=$(nproc)
+jobs=${TRENDLE_JOBS:-$(nproc)} # TRENDLE_JOBS=6 on a shared machine
 
 echo "== format"
 files=$(git ls-files '*.cpp' '*.h' 2>/dev/null || find engine state world body player death characters feed shell game app tests bench -name '*.cpp' -o -name '*.h')
