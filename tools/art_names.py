@@ -381,6 +381,8 @@ GAME_ART = [
     ('tapToStart', False),
     ('tapButton', False),
     ('padArt', False),
+    ('padPressGlow', False),
+    ('padPressRim', False),
     ('jumpButtonArt', False),
     ('actionButtonArt', False),
     ('settingsButtonArt', False),

@@ -66,8 +66,10 @@ def circle(cx, cy, r, fill, op=1.0, stroke=None, sw=0):
     return f'<circle cx="{num(cx)}" cy="{num(cy)}" r="{num(r)}" fill="{P[fill]}"{extra}/>'
 
 
-def ellipse(cx, cy, rx, ry, fill, op=1.0):
+def ellipse(cx, cy, rx, ry, fill, op=1.0, stroke=None, sw=0):
     extra = f' fill-opacity="{op:.2f}"' if op < 1 else ''
+    if stroke:
+        extra += f' stroke="{P[stroke]}" stroke-width="{num(sw)}"'
     return f'<ellipse cx="{num(cx)}" cy="{num(cy)}" rx="{num(rx)}" ry="{num(ry)}" fill="{P[fill]}"{extra}/>'
 
 
@@ -246,6 +248,11 @@ SIZES = {
 }
 
 # Names whose size follows from how the town places them.
+# The title is as wide as a 3:1 window shows at the design's height, so no aspect ratio shows its edges;
+# it is placed 640 px left of the design's left edge (tools/timelines/shell.py).
+TITLE_W = 2304
+
+
 SIZE_OF = {
     'tutbg3': (459, 342), 'tutbg4': (468, 342), 'tutbg5': (460, 342), 'hohFloor1': (1294, 56),
     'hohAlcove1': (916, 96), 'hohShortWall2': (164, 420), 'hohDeepWall1': (202, 722), 'tutFloor1': (700, 56),
@@ -254,7 +261,8 @@ SIZE_OF = {
     'hohArchfloor2': (1065, 40), 'hohFloorext': (230, 50), 'drombuilding1': (520, 900),
     'drombuilding2': (520, 900), 'gentrybuilding': (600, 1000), 'road1bloody': (1200, 90),
     'hohPic10': (260, 180), 'hohPic10b': (260, 180), 'hohPic9': (260, 180), 'hohPic9b': (260, 180),
-    'hohPic8': (200, 140), 'titleScreen': (1024, 768), 'loaderBar': (820, 90), 'tapToStart': (1024, 768),
+    'hohPic8': (200, 140), 'titleScreen': (TITLE_W, 768), 'loaderBar': (600, 64), 'tapToStart': (1024, 768),
+    'padPressGlow': (76, 76), 'padPressRim': (84, 84),
     'tapButton': (140, 140), 'padArt': (240, 240), 'jumpButtonArt': (130, 130), 'actionButtonArt': (110, 110),
     'settingsButtonArt': (60, 60), 'medalsButtonArt': (60, 60), 'trendleHeadArt': (46, 50),
     'trendleBodyArt': (44, 64), 'trendleArmArt': (14, 56), 'trendleLegArt': (18, 64),
@@ -849,25 +857,41 @@ def d_title(name, w, h, rng):
     cx = w / 2
     out += [rect(0, h * 0.86, w, h * 0.14, 'ink'), rect(cx - 300, 40, 600, 144, 'ink', rx=20, stroke='neon', sw=9),
             text(cx, 154, 'TRENDLE', 106, 'neon'), text(cx, 216, 'a night in town', 26, 'cream', weight='normal')]
-    fx, fy = cx + 200, h * 0.86 - 90  # a little figure on the roofs
-    out += [circle(fx, fy, 19, 'skin'), rect(fx - 17, fy + 20, 34, 48, 'gold', rx=6), rect(fx - 15, fy + 66, 12, 31, 'ink'),
-            rect(fx + 3, fy + 66, 12, 31, 'ink')]
+    # A little figure on the roofs, right of the loading bar (which spans the middle 600 px, low down).
+    fx, fy = cx + 340, h * 0.86 - 97
+    out += [circle(fx, fy, 19, 'skin', stroke='ink', sw=1.5), rect(fx - 17, fy + 20, 34, 48, 'gold', rx=6, stroke='ink', sw=1.5),
+            rect(fx - 15, fy + 66, 12, 31, 'cream', stroke='ink', sw=1.5), rect(fx + 3, fy + 66, 12, 31, 'cream', stroke='ink', sw=1.5)]
     return out
 
 
 def d_loaderbar(name, w, h, rng):
-    return [rect(0, 0, w, h, 'ink', rx=14, op=0.8), rect(20, 14, w - 40, 48, 'night', rx=8, stroke='cream', sw=2),
-            text(w / 2, h - 8, 'LOADING', 16, 'cream')]
+    return [rect(0, 0, w, h, 'ink', rx=12, op=0.8), rect(16, 10, w - 32, 28, 'night', rx=6, stroke='cream', sw=2),
+            text(w / 2, h - 8, 'LOADING', 14, 'cream')]
 
 
 def d_taptostart(name, w, h, rng):
-    return [rect(0, 0, w, h, 'ink', op=0.35), rect(0, h * 0.66, w, h * 0.13, 'ink', op=0.7),
-            text(w / 2, h * 0.75, 'TAP TO START', 38, 'cream')]
+    # The words only: the dim tint and the strip behind them are boxes of the timeline, stretched over
+    # any window.
+    return [text(w / 2, 598, 'TAP TO START', 38, 'cream')]
 
 
 def d_tapbutton(name, w, h, rng):
     return [circle(w / 2, h / 2, w / 2 - 4, 'neon', stroke='cream', sw=6),
             poly([(w * 0.4, h * 0.3), (w * 0.72, h / 2), (w * 0.4, h * 0.7)], 'cream')]
+
+
+# The pad's arrow buttons are rounded squares (arrow_button, 2 x 38 px with corners of 0.3 of the half
+# side); the pressed glow fills that shape and the rim follows it 4 px outside.
+PAD_HALF = 38
+
+
+def d_pad_glow(name, w, h, rng):
+    return [rect(0, 0, w, h, 'neon', rx=PAD_HALF * 0.3)]
+
+
+def d_pad_rim(name, w, h, rng):
+    return [f'<rect x="2" y="2" width="{num(w - 4)}" height="{num(h - 4)}" rx="{num(PAD_HALF * 0.3 + 4)}" '
+            f'fill="none" stroke="{P["cream"]}" stroke-width="4"/>']
 
 
 def arrow_button(cx, cy, s, direction):
@@ -881,7 +905,7 @@ def d_pad(name, w, h, rng):
     out = [circle(w / 2, h / 2, w / 2 - 2, 'ink', 0.45)]
     s = w / 6
     for d, (cx, cy) in {'up': (w / 2, s), 'down': (w / 2, h - s), 'left': (s, h / 2), 'right': (w - s, h / 2)}.items():
-        out += arrow_button(cx, cy, s * 0.95, d)
+        out += arrow_button(cx, cy, PAD_HALF, d)
     return out
 
 
@@ -926,7 +950,8 @@ def d_trendle_arm(name, w, h, rng):
 
 
 def d_trendle_leg(name, w, h, rng):
-    return [rect(0, 0, w, h * 0.86, 'night', rx=w * 0.4), rect(0, h * 0.84, w * 1.0, h * 0.16, 'ink', rx=4)]
+    return [rect(0, 0, w, h * 0.86, 'cream', rx=w * 0.4, stroke='ink', sw=1.5),
+            rect(0, h * 0.84, w * 1.0, h * 0.16, 'ink', rx=4, stroke='cream', sw=1.5)]
 
 
 # --- The shell's screens: panels, popup, medal badges ------------------------------------------------
@@ -1009,7 +1034,7 @@ DRAWERS = {
 
 GAME_DRAWERS = {
     'titleScreen': d_title, 'loaderBar': d_loaderbar, 'tapToStart': d_taptostart, 'tapButton': d_tapbutton,
-    'padArt': d_pad, 'jumpButtonArt': d_jumpbutton, 'actionButtonArt': d_actionbutton,
+    'padArt': d_pad, 'padPressGlow': d_pad_glow, 'padPressRim': d_pad_rim, 'jumpButtonArt': d_jumpbutton, 'actionButtonArt': d_actionbutton,
     'settingsButtonArt': d_settingsbutton, 'medalsButtonArt': d_medalsbutton, 'trendleHeadArt': d_trendle_head,
     'trendleBodyArt': d_trendle_body, 'trendleArmArt': d_trendle_arm, 'trendleLegArt': d_trendle_leg,
     'trendleMouthArt': d_mouth, **SHELL_DRAWERS,
@@ -1037,53 +1062,69 @@ def svg_for(name, opaque):
 
 # name: (w, h, shapes drawer); each piece is drawn facing left with its joint near the top (limbs) or
 # its centre (head, torso, hands, feet) so that a timeline can rotate it about its origin.
+# Every piece has one silhouette with an outline: light pieces an ink one, dark pieces a cream one, so
+# that each reads against every colour of the town behind it. Limbs are capsules that reach half their
+# width past both joints, so that a bent knee or elbow never opens a gap.
+LINE = 1.6
+
+
 def trendle_rig_pieces():
+    def outlined(fill):
+        return 'cream' if fill in ('ink', 'night', 'dusk', 'blood', 'brick') else 'ink'
+
     def head(w, h):
-        return [ellipse(w / 2, h * 0.55, w * 0.46, h * 0.44, 'skin'),
-                poly([(w * 0.04, h * 0.5), (w * 0.15, h * 0.05), (w * 0.85, 0), (w * 0.97, h * 0.42),
+        return [ellipse(w / 2, h * 0.55, w * 0.46, h * 0.43, 'skin', stroke='ink', sw=LINE),
+                poly([(w * 0.04, h * 0.5), (w * 0.15, h * 0.05), (w * 0.85, 0.8), (w * 0.97, h * 0.42),
                       (w * 0.5, h * 0.22)], 'ink'),
                 circle(w * 0.32, h * 0.52, w * 0.05, 'ink'), circle(w * 0.58, h * 0.52, w * 0.05, 'ink'),
-                poly([(w * 0.12, h * 0.56), (0, h * 0.66), (w * 0.12, h * 0.7)], 'skin')]
+                poly([(w * 0.12, h * 0.56), (1, h * 0.66), (w * 0.12, h * 0.7)], 'skin', stroke='ink', sw=1)]
 
     def torso(w, h):
-        return [rect(0, 0, w, h, 'gold', rx=8), rect(w * 0.4, 0, w * 0.2, h * 0.5, 'cream'),
-                rect(0, h * 0.82, w, h * 0.18, 'ink')]
+        return [rect(LINE / 2, LINE / 2, w - LINE, h - LINE, 'gold', rx=8, stroke='ink', sw=LINE),
+                rect(w * 0.4, LINE, w * 0.2, h * 0.5, 'cream'), rect(LINE, h * 0.82, w - 2 * LINE, h * 0.14, 'ink')]
 
     def limb(fill, cuff=None):
         def draw(w, h):
-            out = [rect(0, 0, w, h, fill, rx=w / 2)]
+            out = [rect(LINE / 2, LINE / 2, w - LINE, h - LINE, fill, rx=(w - LINE) / 2, stroke=outlined(fill),
+                        sw=LINE)]
             if cuff:
-                out.append(rect(0, h * 0.8, w, h * 0.2, cuff, rx=w / 4))
+                out.append(rect(LINE, h - w * 0.5 - h * 0.2, w - 2 * LINE, h * 0.14, cuff))
             return out
         return draw
 
     def hand_open(w, h):
-        fingers = [rect(w * (0.1 + 0.2 * i), 0, w * 0.14, h * 0.5, 'skin', rx=w * 0.07) for i in range(4)]
-        return fingers + [ellipse(w / 2, h * 0.65, w * 0.45, h * 0.33, 'skin'),
-                          ellipse(w * 0.9, h * 0.55, w * 0.12, h * 0.22, 'skin')]
+        fingers = [rect(w * (0.1 + 0.2 * i), 0.5, w * 0.14, h * 0.5, 'skin', rx=w * 0.07, stroke='ink', sw=1)
+                   for i in range(4)]
+        return fingers + [ellipse(w / 2, h * 0.65, w * 0.43, h * 0.3, 'skin', stroke='ink', sw=1),
+                          ellipse(w * 0.86, h * 0.55, w * 0.11, h * 0.2, 'skin', stroke='ink', sw=1)]
 
     def hand_fist(w, h):
-        return [circle(w / 2, h / 2, w * 0.48, 'skin'), line(w * 0.3, h * 0.3, w * 0.3, h * 0.7, 'ink', 1),
-                line(w * 0.55, h * 0.3, w * 0.55, h * 0.7, 'ink', 1)]
+        return [circle(w / 2, h / 2, w * 0.45, 'skin', stroke='ink', sw=1),
+                line(w * 0.3, h * 0.3, w * 0.3, h * 0.7, 'ink', 1), line(w * 0.55, h * 0.3, w * 0.55, h * 0.7, 'ink', 1)]
 
     def foot(w, h):
-        return [rect(0, 0, w, h, 'ink', rx=h / 2), rect(w * 0.05, h * 0.7, w * 0.9, h * 0.3, 'cream')]
+        return [rect(LINE / 2, LINE / 2, w - LINE, h - LINE, 'ink', rx=(h - LINE) / 2, stroke='cream', sw=LINE),
+                rect(w * 0.1, h * 0.62, w * 0.8, h * 0.2, 'cream')]
 
     def brow(w, h):
-        return [rect(0, 0, w, h, 'ink', rx=h / 2)]
+        return [rect(0.5, 0.5, w - 1, h - 1, 'ink', rx=h / 2, stroke='cream', sw=1)]
 
     def glasses(w, h):
-        return [rect(0, 0, w * 0.44, h, 'ink', rx=3), rect(w * 0.56, 0, w * 0.44, h, 'ink', rx=3),
+        return [rect(0.5, 0.5, w * 0.44, h - 1, 'ink', rx=3, stroke='cream', sw=1),
+                rect(w * 0.56, 0.5, w * 0.44 - 0.5, h - 1, 'ink', rx=3, stroke='cream', sw=1),
                 rect(w * 0.4, h * 0.3, w * 0.2, h * 0.2, 'ink'), rect(w * 0.06, h * 0.15, w * 0.12, h * 0.3, 'cream', op=0.6)]
 
     def moustache(w, h):
-        return [poly([(0, h), (w * 0.2, 0), (w * 0.5, h * 0.4), (w * 0.8, 0), (w, h), (w * 0.5, h * 0.7)], 'ink')]
+        return [poly([(0.5, h - 0.5), (w * 0.2, 0.5), (w * 0.5, h * 0.4), (w * 0.8, 0.5), (w - 0.5, h - 0.5),
+                      (w * 0.5, h * 0.7)], 'ink', stroke='cream', sw=1)]
 
+    # Limbs: the bone's length plus half the width at each end (tools/timelines/player.py places them
+    # half a width above the joint).
     return {
         'trendleRigHead': (46, 50, head), 'trendleRigTorso': (44, 64, torso),
-        'trendleRigUpperArm': (14, 30, limb('gold')), 'trendleRigLowerArm': (12, 28, limb('gold', 'cream')),
+        'trendleRigUpperArm': (14, 30 + 14, limb('gold')), 'trendleRigLowerArm': (12, 28 + 12, limb('gold', 'cream')),
         'trendleRigHandOpen': (16, 16, hand_open), 'trendleRigHandFist': (14, 14, hand_fist),
-        'trendleRigUpperLeg': (18, 34, limb('night')), 'trendleRigLowerLeg': (16, 32, limb('night')),
+        'trendleRigUpperLeg': (18, 34 + 18, limb('cream')), 'trendleRigLowerLeg': (16, 32 + 16, limb('cream')),
         'trendleRigFoot': (24, 10, foot), 'trendleRigBrow': (14, 4, brow), 'trendleRigGlasses': (34, 10, glasses),
         'trendleRigMoustache': (22, 7, moustache),
     }

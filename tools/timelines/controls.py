@@ -14,23 +14,16 @@ PAD_VISUALS = {'Up': ('upG', 'buttvisualup_1165'), 'Down': ('downG', 'buttvisual
 
 def press_visual(symbol):
     """Frame 2 released, frame 15 fully pressed; the rim `edge` is shown from frame 3 on."""
-    s = PAD_BUTTON
+    # The glow fills the arrow button's rounded square (76 px); the rim follows it just outside.
     return timeline(symbol, frames=15, layers=[
-        rect('glow', w=s, h=s, left=-s / 2, top=-s / 2, color='#ff4fa3', alpha=0,
-             keys=[key(1, alpha=0), key(2, alpha=0, tween=True), key(15, alpha=0.6)]),
+        art('padPressGlow', name='glow', x=-38, y=-38, alpha=0,
+            keys=[key(1, alpha=0), key(2, alpha=0, tween=True), key(15, alpha=0.6)]),
         clip('buttEdge', name='edge'),
     ])
 
 
 def button_edge():
-    s, t = PAD_BUTTON + 6, 4
-    half = s / 2
-    return timeline('buttEdge', layers=[
-        rect('', w=s, h=t, left=-half, top=-half, color='#efe3c6'),
-        rect('', w=s, h=t, left=-half, top=half - t, color='#efe3c6'),
-        rect('', w=t, h=s, left=-half, top=-half, color='#efe3c6'),
-        rect('', w=t, h=s, left=half - t, top=-half, color='#efe3c6'),
-    ])
+    return timeline('buttEdge', layers=[art('padPressRim', x=-42, y=-42)])
 
 
 def pad():

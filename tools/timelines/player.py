@@ -56,15 +56,15 @@ SENSORS = [
 
 # --- The rig ------------------------------------------------------------------------------------------
 
-# Bone lengths (the art pieces' heights) and each piece's art: (symbol, art, width, height, origin at the
-# top centre of the piece unless `up`, which hangs the piece above its origin: the torso stands on the hip).
+# Bone lengths (joint to joint) and each piece's art: (symbol, art, width, height). A limb's art is its
+# length plus its width tall (see bone()); the torso stands on the hip.
 UPPER_ARM, LOWER_ARM, UPPER_LEG, LOWER_LEG, TORSO = 30, 28, 34, 32, 64
 SHOULDER = 58  # from the hip up the torso
 BONES = {
-    'upperArm': ('trendleBoneUpperArm', 'trendleRigUpperArm', 14, 30),
-    'lowerArm': ('trendleBoneLowerArm', 'trendleRigLowerArm', 12, 28),
-    'upperLeg': ('trendleBoneUpperLeg', 'trendleRigUpperLeg', 18, 34),
-    'lowerLeg': ('trendleBoneLowerLeg', 'trendleRigLowerLeg', 16, 32),
+    'upperArm': ('trendleBoneUpperArm', 'trendleRigUpperArm', 14, 30 + 14),
+    'lowerArm': ('trendleBoneLowerArm', 'trendleRigLowerArm', 12, 28 + 12),
+    'upperLeg': ('trendleBoneUpperLeg', 'trendleRigUpperLeg', 18, 34 + 18),
+    'lowerLeg': ('trendleBoneLowerLeg', 'trendleRigLowerLeg', 16, 32 + 16),
     'foot': ('trendleBoneFoot', 'trendleRigFoot', 24, 10),
     'torso': ('trendleBoneTorso', 'trendleRigTorso', 44, 64),
 }
@@ -164,8 +164,10 @@ FLAIL = pose(hy=-68, lean=-8, head=-18, fa=(110, -40), ba=(170, -30), ff=(-14, -
 BUMPED = pose(hy=-64, lean=-14, head=-30, fa=(140, 10), ba=(100, 20), ff=(-10, 0), bf=(12, -6))
 LAND = pose(hy=-48, lean=22, head=6, fa=(-10, 50), ba=(-25, 50), ff=(-12, 0), bf=(12, 0))
 REACH = pose(hy=-60, lean=0, head=-10, fa=(175, 0), ba=(170, 0), ff=(0, 6), bf=(6, 6))
-HANG = pose(hx=4, hy=-24, lean=-4, head=-6, fa=(178, 0), ba=(172, 0), ff=(0, 42), bf=(8, 42))
-HANG_SWING = pose(hx=8, hy=-24, lean=-8, head=-2, fa=(172, 0), ba=(166, 0), ff=(-6, 42), bf=(4, 40))
+# Hanging, the hands grip the ledge's top, 136 px above the body's origin and 30 px ahead of it, past
+# the ledge's edge; the figure hangs from them, a little ahead of the body's origin.
+HANG = pose(hx=-20, hy=-24, lean=-4, head=-6, fa=(166, 0), ba=(160, 2), ff=(-24, 42), bf=(-16, 42))
+HANG_SWING = pose(hx=-16, hy=-24, lean=-8, head=-2, fa=(160, 0), ba=(155, 2), ff=(-30, 42), bf=(-20, 40))
 PULL_UP = pose(hx=10, hy=20, lean=20, head=-8, fa=(170, 0), ba=(165, 0), ff=(10, 70), bf=(18, 68))
 KNEE_UP = pose(hx=6, hy=-18, lean=34, head=4, fa=(30, 60), ba=(20, 60), ff=(-14, -2), bf=(14, 40))
 STRUCK_BACK = pose(hy=-62, lean=-28, head=-30, fa=(70, 30), ba=(50, 40), ff=(-22, 0), bf=(2, -8))
@@ -288,7 +290,7 @@ SEGMENT_POSES = [
      (2620, PROUD), (2660, STAND)],
     # the beer can: pick it up, drink, sigh
     [(2661, STAND), (2675, PICK_UP), (2690, HAND_TO_FACE), (2700, DRINK), (2780, DRINK), (2800, BREATHE),
-     (2859, STAND)],
+     (2840, BREATHE), (2859, STAND)],
     # the three billboard scenes: spraying up and down the board
     [(2860, STAND), *alternate(2870, 3080, SPRAY_HIGH, SPRAY_LOW, 10), (3092, STAND)],
     [(3093, STAND), *alternate(3104, 3320, SPRAY_LOW, SPRAY_HIGH, 12), (3327, STAND)],
@@ -322,8 +324,9 @@ def rig_keys():
 
 
 def bone(symbol, art_name, w, h):
-    # Limbs hang from their joint at the top centre; the torso stands on the hip.
-    top = -h if symbol == 'trendleBoneTorso' else 0
+    # The torso stands on the hip. A limb hangs from its joint: its capsule starts half its width above
+    # the joint and ends half its width past the next one, so the joints overlap in every pose.
+    top = -h if symbol == 'trendleBoneTorso' else (0 if symbol == 'trendleBoneFoot' else -w / 2)
     return timeline(symbol, layers=[art(art_name, x=-w / 2, y=top)])
 
 
@@ -340,6 +343,31 @@ def sensor(name, b):
     return rect(name, w=b['w'], h=b['h'], left=b['left'], top=b['top'], color=INVISIBLE, keys=keys)
 
 
+# What the front hand holds through the item scenes, from the frame the world's item is taken to the
+# scene's end: the beer can while drinking, the spray can while shaking it and spraying the billboards.
+# They are drawn over the hand, so they show whichever way it turns.
+# Each item is boxes (w, h, left, top, colour) in the hand's space: the wrist at the origin, the forearm
+# pointing down the y axis.
+BEER_CAN = [(13, 20, -6.5, 0, '#e6b43c'), (13, 3, -6.5, 0, '#8d9299'), (13, 4, -6.5, 8, '#b3192b')]
+SPRAY_CAN = [(10, 24, -5, 0, '#ff4fa3'), (6, 4, -3, -4, '#efe3c6'), (10, 3, -5, 16, '#1a1423')]
+HELD_ITEMS = [
+    (2487, 2660, SPRAY_CAN),  # "getspraycan": picked up on 2487
+    (2675, 2840, BEER_CAN),   # "pabst01": picked up on 2675, back in the world on 2841
+    (2860, 3092, SPRAY_CAN),  # the three billboard scenes
+    (3093, 3327, SPRAY_CAN),
+    (3973, 5407, SPRAY_CAN),
+]
+
+
+def held_item(hand_keys, first, last, shapes):
+    ks = [key(k['frame'], tween=k.get('tween', False), x=k['x'], y=k['y'], rot=k['rot'])
+          for k in hand_keys if first <= k['frame'] <= last]
+    assert ks and ks[0]['frame'] == first and ks[-1]['frame'] == last, f'held item {first}-{last}: no hand key'
+    ks[-1].pop('tween', None)
+    return [rect(None, w=w, h=h, left=left, top=top, color=colour, frm=first, to=last, keys=[dict(k) for k in ks])
+            for w, h, left, top, colour in shapes]
+
+
 def animation_clip():
     sensors = [sensor(n, b) for n, b in SENSORS]
     keys = rig_keys()
@@ -352,9 +380,10 @@ def animation_clip():
     tablet_keys = [key(k['frame'], tween=k.get('tween', False), x=k['x'] - 12, y=k['y'] - 6, rot=k['rot'])
                    for k in keys['frontHand'] if 907 <= k['frame'] <= 1369]
     tablet = rect('tablet', w=26, h=18, left=-2, top=-4, color='#1d2433', frm=907, to=1369, keys=tablet_keys)
+    held = [layer for first, last, shapes in HELD_ITEMS for layer in held_item(keys['frontHand'], first, last, shapes)]
     return timeline('TMP3gfn9co5qo', frames=ANIMATION_FRAMES, labels=ANIMATION_LABELS, layers=[
         rect('shadow', w=60, h=8, left=-30, top=-4, color='#00000050'),
-        *rig[:-1], tablet, rig[-1],
+        *rig[:-1], tablet, rig[-1], *held,
         *sensors,
     ])
 

@@ -3,11 +3,15 @@
 from timelines.dsl import *  # noqa: F401,F403
 
 
+# Full-window pieces of the title reach this far past each side of the design, enough for a 3:1 window.
+TITLE_MARGIN = 640
+
+
 def game_root():
     zones = [rect(f'soundzone{i}', w=DESIGN_W / 5, h=DESIGN_H, color=INVISIBLE, frm=5, to=30, x=DESIGN_W / 5 * (i - 1))
              for i in range(1, 6)]
     return timeline('GameRoot', frames=30, layers=[
-        art('titleScreen', frm=1, to=5),
+        art('titleScreen', frm=1, to=5, x=-TITLE_MARGIN),
         clip('scalenest_7', name='cam', frm=5, to=30, x=DESIGN_W / 2, y=DESIGN_H / 2),
         clip('deadtintfancy_1116', name='deadtint', frm=5, to=30, x=DESIGN_W / 2, y=DESIGN_H / 2),
         rect('anibox', w=DESIGN_W, h=DESIGN_H, left=0, top=0, color=INVISIBLE, frm=5, to=30),
@@ -32,10 +36,15 @@ def game_root():
     ])
 
 
-# The loader's look: the bar art sits low on the title, the progress fill grows inside it from the
-# left while the bitmaps are cached (frames 3 to 321).
-LOADER_BAR_AT = ((DESIGN_W - 820) / 2, DESIGN_H - 150)
-PROGRESS = dict(x=LOADER_BAR_AT[0] + 20, y=LOADER_BAR_AT[1] + 14, w=780, h=48)
+# The title's layout, top to bottom: the sign (the title art's, then the world's above the start
+# floor) down to y 405, the tap button centred on y 480, the TAP TO START strip from 556 to 616, the
+# loader bar from 632 to 696, and the hero standing below it, his head at about 712.
+# The loader's bar: the progress fill grows inside it from the left while the bitmaps are cached
+# (frames 3 to 321).
+LOADER_BAR_AT = ((DESIGN_W - 600) / 2, 632)
+PROGRESS = dict(x=LOADER_BAR_AT[0] + 16, y=LOADER_BAR_AT[1] + 10, w=568, h=28)
+TAP_BUTTON_Y = 480
+TAP_STRIP = (556, 60)
 
 
 def precache():
@@ -49,8 +58,13 @@ def precache():
 def tap_to_start():
     return [
         timeline('loadgraphic_1118', frames=51, layers=[
+            # The dim tint and the strip span the whole window at any aspect ratio, like the dark tint.
+            rect('', w=DESIGN_W + 2 * TITLE_MARGIN, h=DESIGN_H, left=-TITLE_MARGIN, top=0, color='#1a142359',
+                 frm=1, to=51),
+            rect('', w=DESIGN_W + 2 * TITLE_MARGIN, h=TAP_STRIP[1], left=-TITLE_MARGIN, top=TAP_STRIP[0],
+                 color='#1a1423b3', frm=1, to=51),
             art('tapToStart', frm=1, to=51),
-            clip('tapbutt_1119', name='butt', frm=1, to=51, x=DESIGN_W / 2, y=DESIGN_H / 2, alpha=0,
+            clip('tapbutt_1119', name='butt', frm=1, to=51, x=DESIGN_W / 2, y=TAP_BUTTON_Y, alpha=0,
                  keys=[key(1, alpha=0, tween=True), key(30, alpha=1)]),
         ]),
         timeline('tapbutt_1119', layers=[art('tapButton', x=-70, y=-70)]),

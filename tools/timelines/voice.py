@@ -265,11 +265,12 @@ def overlay(symbol, art_name):
 
 
 def hand(symbol):
-    # Each pose rotates the hand from the wrist; the fist segment swaps the open hand for the fist.
+    # Each pose rotates the hand from the wrist; the fist segment swaps the open hand for the fist. The
+    # grip ("hang") bends the hand forward off the raised arm, so the fingers lie over the ledge's top.
     keys = [key(1, rot=0), key(55, tween=True, rot=8), key(110, rot=0),
             key(125, tween=True, rot=0), key(140, rot=-40), key(148, tween=True, rot=-40), key(157, rot=0),
             key(205, tween=True, rot=0), key(212, rot=-10), key(223, tween=True, rot=-10), key(233, rot=0),
-            key(234, tween=True, rot=0), key(246, rot=-170), key(254, tween=True, rot=-170), key(260, rot=0),
+            key(234, tween=True, rot=0), key(246, rot=-80), key(254, tween=True, rot=-80), key(260, rot=0),
             key(261, tween=True, rot=0), key(272, rot=-75), key(282, tween=True, rot=-75), key(288, rot=0),
             key(289, rot=90)]
     first, last = HAND_FIST_SPAN
