@@ -1,5 +1,6 @@
 // trendle: the game's executable. Opens a window and plays, or with --headless runs a number of ticks
 // with a touch script and prints the state as JSON.
+#include "app/DebugOutlines.h"
 #include "app/Options.h"
 #include "engine/headless/HeadlessAudio.h"
 #include "engine/headless/HeadlessPlatform.h"
@@ -87,7 +88,7 @@ int runWindowed(const app::Options& o) {
     if (!o.saveDir.empty()) {
         sdl->platform().setPreferencePath(o.saveDir);
     }
-    sdl->renderer().setDebugOutlines(o.debugOutlines);
+    sdl->renderer().setDebugOutlines(o.debugOutlines, &app::debugOutlineStyle);
     auto game = loadGame(o, sdl->audio(), sdl->platform());
     if (!game || !game->start(o.seed)) {
         return 1;

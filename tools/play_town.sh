@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the game in a real window under Xvfb, from launch into the main street and on to the hall's
 # stairs, by injected touches, and keeps screenshots of the window with the debug outlines on (the
-# invisible floors, walls, ceilings, hang points, zones and hotspots drawn in magenta).
+# invisible floors, walls, ceilings, hang points, zones and hotspots drawn in one colour per kind, each
+# with its instance name).
 #
 # Usage: tools/play_town.sh [BUILD_DIR] [OUT_DIR]
 #   BUILD_DIR  a build folder with app/trendle built with the SDL backend (default: build)

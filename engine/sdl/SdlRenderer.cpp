@@ -26,7 +26,7 @@ SDL_BlendMode premultipliedBlend() {
                                       SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
-constexpr std::uint8_t kOutlineColor[3] = {255, 0, 255};
+constexpr int kOutlineLabelPixels = 12;
 
 } // namespace
 
@@ -89,7 +89,6 @@ void SdlRenderer::draw(const Stage& stage) {
     const Matrix fit = fitFor(stage).matrix();
     drawClip(stage.root(), fit, 1.0);
     if (debugOutlines_) {
-        SDL_SetRenderDrawColor(renderer_, kOutlineColor[0], kOutlineColor[1], kOutlineColor[2], 255);
         drawOutlines(stage.root(), fit);
     }
     // Then the art library's shared stores, which clips may show later (the title over the loader).
@@ -370,10 +369,24 @@ void SdlRenderer::drawText(const Clip& clip, const Matrix& m, double alpha) {
 void SdlRenderer::drawOutlines(const Clip& clip, const Matrix& parent) {
     const Matrix m = parent * clip.localMatrix();
     if (clip.contentKind() == ContentKind::Rect && !clip.box().empty) {
+        const OutlineStyle style = styler_ ? styler_(clip) : OutlineStyle{};
         const Rect stageBox = m.map(clip.box());
         const SDL_FRect r{static_cast<float>(stageBox.left), static_cast<float>(stageBox.top),
                           static_cast<float>(stageBox.width()), static_cast<float>(stageBox.height())};
+        SDL_SetRenderDrawColor(renderer_, style.colour.r, style.colour.g, style.colour.b, 255);
         SDL_RenderDrawRectF(renderer_, &r);
+        if (!style.label.empty()) {
+            TextKey key;
+            key.text = style.label;
+            key.pixelSize = kOutlineLabelPixels;
+            key.rgb =
+                (std::uint32_t(style.colour.r) << 16) | (std::uint32_t(style.colour.g) << 8) | style.colour.b;
+            if (const TextTexture* text = textTexture(key); text && text->texture) {
+                quad(text->texture, Matrix{},
+                     Rect::fromSize(stageBox.left, stageBox.top - text->h, text->w, text->h), 255, 255, 255,
+                     255);
+            }
+        }
     }
     for (const auto& child : clip.children()) {
         drawOutlines(*child, m);

@@ -26,12 +26,15 @@
 // draw (Bitmap.h promises they never do).
 //
 // Debug outlines (setDebugOutlines) draw, above everything, the outline of every clip with Rect
-// content, hidden ones included, in magenta: that is how invisible floors, walls and sensors are seen.
+// content, hidden ones included: that is how invisible floors, walls and sensors are seen. Each is
+// drawn in the colour its styler gives (magenta without one), its label in 12 px text above its
+// top-left corner.
 //
 // Ownership: SdlRenderer owns its textures and fonts, not the SDL_Renderer, which must outlive it. It
 // is used from the game's one thread, never during a tick.
 #pragma once
 
+#include "engine/DebugOutline.h"
 #include "engine/FitTransform.h"
 #include "engine/Geometry.h"
 #include "engine/Timeline.h"
@@ -89,7 +92,11 @@ public:
     /// Clears to black and draws the tree of `stage` (which must have started). Does not present.
     void draw(const Stage& stage);
 
-    void setDebugOutlines(bool on) { debugOutlines_ = on; }
+    /// Turns the debug outlines on or off; `styler` (may be empty) colours and labels each box.
+    void setDebugOutlines(bool on, OutlineStyler styler = {}) {
+        debugOutlines_ = on;
+        styler_ = std::move(styler);
+    }
     bool debugOutlines() const { return debugOutlines_; }
 
     /// The SDL render driver's name ("opengl", "opengles2", ... "software").
@@ -148,6 +155,7 @@ private:
     bool fontFailed_ = false;
     bool premultipliedFailed_ = false;
     bool debugOutlines_ = false;
+    OutlineStyler styler_;
     int maxTexture_ = 4096;
     int outputWidth_ = 0;
     int outputHeight_ = 0;
