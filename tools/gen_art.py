@@ -248,9 +248,9 @@ SIZES = {
 }
 
 # Names whose size follows from how the town places them.
-# The title is as wide as a 3:1 window shows at the design's height, so no aspect ratio shows its edges;
-# it is placed 640 px left of the design's left edge (tools/timelines/shell.py).
-TITLE_W = 2304
+# The title is as wide as art may be (2048), so windows up to 8:3 show no edge of it; it is placed 512
+# px left of the design's left edge (tools/timelines/shell.py).
+TITLE_W = 2048
 
 
 SIZE_OF = {

@@ -273,6 +273,34 @@ TEST_F(Scenario, EveryJumpHangsExactlyBelowTheHangPointAndClimbsToJustAboveIt) {
     }
 }
 
+TEST_F(Scenario, WhileHangingBothHandsGripTheLedgesTop) {
+    startPlaying();
+    standAt(-2440, kStreet);
+    jump();
+    ASSERT_TRUE(runUntil([&] { return anim().hanging == 1; }, 60));
+    auto* world = dynamic_cast<game::World*>(body().parent());
+    ASSERT_NE(world, nullptr);
+    const engine::Clip* hang = world->find("grabber1tutOn_34");
+    ASSERT_NE(hang, nullptr);
+    for (int tick = 0; tick < 60; tick += 10) {
+        run(10); // through the grab, into the hanging loop and its swing
+        // On screen, measured from the hang point's 30 px box: the ledge's floor starts 10 px to the
+        // right of its middle and its top lies 2 px below it.
+        const engine::Rect point = hang->stageBounds();
+        const double px = point.width() / 30, midX = (point.left + point.right) / 2;
+        const double ledgeTop = (point.top + point.bottom) / 2 + 2 * px, ledgeLeft = midX + 10 * px;
+        for (const char* hand : {"FrontHand", "BackHand"}) {
+            SCOPED_TRACE(std::string(hand) + " " + std::to_string(tick + 10) + " ticks into the hang");
+            const engine::Clip* h = anim().child(hand);
+            ASSERT_NE(h, nullptr);
+            const engine::Rect box = h->stageBounds();
+            EXPECT_GT(box.right, ledgeLeft + 4 * px) << "beside the ledge, not on it";
+            EXPECT_LE(box.top, ledgeTop + 2 * px) << "below the ledge's top";
+            EXPECT_GE(box.bottom, ledgeTop - 2 * px) << "above the ledge's top";
+        }
+    }
+}
+
 TEST_F(Scenario, DownDropsFromTheLedgeBackToTheStreet) {
     startPlaying();
     standAt(-2440, kStreet);

@@ -167,7 +167,7 @@ REACH = pose(hy=-60, lean=0, head=-10, fa=(175, 0), ba=(170, 0), ff=(0, 6), bf=(
 # Hanging, the hands grip the ledge's top, 136 px above the body's origin and 30 px ahead of it, past
 # the ledge's edge; the figure hangs from them, a little ahead of the body's origin.
 HANG = pose(hx=-20, hy=-24, lean=-4, head=-6, fa=(166, 0), ba=(160, 2), ff=(-24, 42), bf=(-16, 42))
-HANG_SWING = pose(hx=-16, hy=-24, lean=-8, head=-2, fa=(160, 0), ba=(155, 2), ff=(-30, 42), bf=(-20, 40))
+HANG_SWING = pose(hx=-16, hy=-23, lean=-8, head=-2, fa=(160, 0), ba=(160, -2), ff=(-30, 42), bf=(-20, 40))
 PULL_UP = pose(hx=10, hy=20, lean=20, head=-8, fa=(170, 0), ba=(165, 0), ff=(10, 70), bf=(18, 68))
 KNEE_UP = pose(hx=6, hy=-18, lean=34, head=4, fa=(30, 60), ba=(20, 60), ff=(-14, -2), bf=(14, 40))
 STRUCK_BACK = pose(hy=-62, lean=-28, head=-30, fa=(70, 30), ba=(50, 40), ff=(-22, 0), bf=(2, -8))

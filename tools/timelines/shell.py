@@ -3,15 +3,17 @@
 from timelines.dsl import *  # noqa: F401,F403
 
 
-# Full-window pieces of the title reach this far past each side of the design, enough for a 3:1 window.
+# Full-window pieces of the title reach this far past each side of the design: the tint and strip
+# enough for a 3:1 window, the title art (at most 2048 px wide) for an 8:3 one.
 TITLE_MARGIN = 640
+TITLE_ART_MARGIN = 512
 
 
 def game_root():
     zones = [rect(f'soundzone{i}', w=DESIGN_W / 5, h=DESIGN_H, color=INVISIBLE, frm=5, to=30, x=DESIGN_W / 5 * (i - 1))
              for i in range(1, 6)]
     return timeline('GameRoot', frames=30, layers=[
-        art('titleScreen', frm=1, to=5, x=-TITLE_MARGIN),
+        art('titleScreen', frm=1, to=5, x=-TITLE_ART_MARGIN),
         clip('scalenest_7', name='cam', frm=5, to=30, x=DESIGN_W / 2, y=DESIGN_H / 2),
         clip('deadtintfancy_1116', name='deadtint', frm=5, to=30, x=DESIGN_W / 2, y=DESIGN_H / 2),
         rect('anibox', w=DESIGN_W, h=DESIGN_H, left=0, top=0, color=INVISIBLE, frm=5, to=30),
