@@ -18,6 +18,9 @@ namespace {
 /// Cairo cannot make image surfaces wider or taller than this.
 constexpr double kMaxSide = 32767;
 
+/// Premultiplied ARGB32 of an opaque black pixel.
+constexpr std::uint32_t kOpaqueBlack = 0xFF000000u;
+
 struct GObjectUnref {
     void operator()(gpointer object) const { g_object_unref(object); }
 };
@@ -124,8 +127,7 @@ Result<PixelStore> ArtLibrary::rasterize(std::string_view name, bool opaque, dou
 
     // Cairo draws straight into the store's pixels: rows of width * 4 bytes are a stride cairo accepts
     // for ARGB32 (it asks for a multiple of 4), so there is no second buffer and no copy. The vector's
-    // value-initialisation is the only clear: 0 is transparent black, and opaque art is painted over
-    // black first.
+    // fill is the only clear: 0 is transparent black, and opaque art starts as opaque black.
     PixelStore store;
     store.width = width;
     store.height = height;
@@ -134,7 +136,8 @@ Result<PixelStore> ArtLibrary::rasterize(std::string_view name, bool opaque, dou
     if (cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width) != stride) {
         return artError(file, "cannot make a bitmap " + std::to_string(width) + " px wide");
     }
-    store.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    store.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
+                        opaque ? kOpaqueBlack : 0u);
     SurfacePtr surface(cairo_image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(store.pixels.data()), CAIRO_FORMAT_ARGB32, width, height, stride));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
@@ -142,10 +145,6 @@ Result<PixelStore> ArtLibrary::rasterize(std::string_view name, bool opaque, dou
                                   cairo_status_to_string(cairo_surface_status(surface.get())));
     }
     ContextPtr context(cairo_create(surface.get()));
-    if (opaque) {
-        cairo_set_source_rgb(context.get(), 0, 0, 0);
-        cairo_paint(context.get());
-    }
     const RsvgRectangle viewport{0, 0, drawWidth, drawHeight};
     if (!rsvg_handle_render_document(handle.get(), context.get(), &viewport, &rawError)) {
         error.reset(rawError);
@@ -194,7 +193,7 @@ PixelStore ArtLibrary::blank(int width, int height, bool opaque) {
     store.height = height > 0 ? height : 0;
     store.opaque = opaque;
     store.pixels.assign(static_cast<std::size_t>(store.width) * static_cast<std::size_t>(store.height),
-                        opaque ? 0xFF000000u : 0u);
+                        opaque ? kOpaqueBlack : 0u);
     return store;
 }
 

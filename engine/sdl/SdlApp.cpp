@@ -192,6 +192,11 @@ int SdlApp::run(Stage& stage, const RunOptions& opts) {
     auto pending = opts.screenshots;
     int exitCode = 0;
 
+    // What the first frame would pay once (the renderer's shaders, the font, the first textures) is
+    // paid before the clock starts, so it makes no frame late; the start's frame is shown.
+    renderer_->warmUp(stage);
+    SDL_RenderPresent(sdlRenderer_);
+
     // The one place where wall-clock time becomes ticks. `due` counts performance-counter units times
     // the frame rate, so one tick is exactly `frequency` of it and no fraction is ever rounded away.
     std::uint64_t last = SDL_GetPerformanceCounter();

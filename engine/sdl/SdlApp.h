@@ -5,7 +5,9 @@
 // renderer, window, audio, SDL). One SdlApp per process. The Stage given to run() is the caller's; it
 // is built with this app's platform() and audio() as its services and must have started.
 //
-// THE LOOP (run()), once per pass until the window closes or opts.maxFrames ticks have run:
+// THE LOOP (run()). First, before the clock starts, the stage as it is is drawn and presented once
+// (SdlRenderer::warmUp), so that what a first frame pays only once makes no frame late. Then once per
+// pass until the window closes or opts.maxFrames ticks have run:
 //   1. Events. The left mouse button is finger 0 (down: touchBegin, motion while down: touchMove, up:
 //      touchEnd); touch-screen fingers are fingers 1000 and up. Every point is mapped from window
 //      pixels to stage units through the inverse of the fit (engine/FitTransform.h). Losing focus or

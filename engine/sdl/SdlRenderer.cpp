@@ -100,6 +100,20 @@ void SdlRenderer::draw(const Stage& stage) {
     stats_.bitmapBytes = bitmapBytes_;
 }
 
+void SdlRenderer::warmUp(const Stage& stage) {
+    // A sample text first (the font opened, a glyph texture made and drawn), then the stage, whose clear
+    // covers it; reading one pixel back makes the driver finish everything it deferred.
+    SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
+    if (const TextTexture* text = textTexture(TextKey{"Ag", kWarmUpTextSize, 0xFFFFFF, 0, 0});
+        text != nullptr && text->texture != nullptr) {
+        quad(text->texture, Matrix{}, Rect::fromSize(0, 0, text->w, text->h), 255, 255, 255, 255);
+    }
+    draw(stage);
+    std::uint32_t pixel = 0;
+    const SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+}
+
 void SdlRenderer::drawClip(const Clip& clip, const Matrix& parent, double parentAlpha) {
     if (!clip.visible()) {
         prefetchTree(clip);

@@ -78,6 +78,8 @@ public:
     static constexpr std::size_t kPrefetchBytesPerDraw = std::size_t(4) << 20;
     /// A text texture not drawn for this many draws is dropped.
     static constexpr std::uint64_t kTextKeepDraws = 120;
+    /// Pixel size of warmUp()'s sample text.
+    static constexpr int kWarmUpTextSize = 16;
 
     /// Draws into `renderer`, which must outlive this object. A font that cannot be opened is reported
     /// once on `log`; text is then not drawn, everything else is.
@@ -91,6 +93,11 @@ public:
 
     /// Clears to black and draws the tree of `stage` (which must have started). Does not present.
     void draw(const Stage& stage);
+
+    /// Draws `stage` as draw() does, after a sample text, and waits until the driver has done it all:
+    /// what the first draw pays once (shaders compiled, the font opened, the first textures uploaded)
+    /// is paid here. For the start of a run, before frames are timed; does not present.
+    void warmUp(const Stage& stage);
 
     /// Turns the debug outlines on or off; `styler` (may be empty) colours and labels each box.
     void setDebugOutlines(bool on, OutlineStyler styler = {}) {
