@@ -13,7 +13,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
 )
 if [[ "${1:-}" == "--tools" ]]; then
-    packages+=(python3 espeak-ng sox libsox-fmt-mp3 lame librsvg2-bin xvfb xauth imagemagick xdotool)
+    packages+=(python3 python3-fonttools espeak-ng sox libsox-fmt-mp3 lame librsvg2-bin xvfb xauth imagemagick xdotool)
 fi
 
 missing=()

@@ -7,7 +7,8 @@ Every picture is made of flat shapes in one palette (PALETTE), chosen by what th
 (skyline bands for backgrounds, asphalt for roads, marble and gold for the hall, body parts for the
 figures...). The drawing is seeded by the name, so every run writes the same files. Opaque art fills
 its whole rectangle. Names stored at half size and shown at double scale (DOUBLE_SCALE) are drawn
-at half their shown size. Standard library only.
+at half their shown size. Text is drawn as the outlines of its glyphs (DejaVu Sans, read with
+fontTools: Debian's python3-fonttools); otherwise standard library only.
 """
 
 import argparse
@@ -87,9 +88,37 @@ def line(x1, y1, x2, y2, color, sw, op=1.0):
             f'stroke-width="{num(sw)}" stroke-linecap="round"{extra}/>')
 
 
+FONT_FILES = {
+    'bold': '/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf',
+    'normal': '/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf',
+}
+_fonts = {}
+
+
+def glyph_font(weight):
+    if weight not in _fonts:
+        from fontTools.ttLib import TTFont
+        _fonts[weight] = TTFont(FONT_FILES[weight])
+    return _fonts[weight]
+
+
 def text(x, y, s, size, fill, anchor='middle', weight='bold'):
-    return (f'<text x="{num(x)}" y="{num(y)}" font-family="DejaVu Sans" font-size="{num(size)}" '
-            f'font-weight="{weight}" text-anchor="{anchor}" fill="{P[fill]}">{s}</text>')
+    """One line of text as the outlines of its glyphs, one path on the baseline y: drawing the art then
+    lays out no font, which costs the game several ms for every new size of text."""
+    from fontTools.pens.svgPathPen import SVGPathPen
+    from fontTools.pens.transformPen import TransformPen
+    font = glyph_font(weight)
+    cmap = font.getBestCmap()
+    glyphs = font.getGlyphSet()
+    scale = size / font['head'].unitsPerEm
+    names = [cmap.get(ord(c), '.notdef') for c in s]
+    width = sum(glyphs[n].width for n in names) * scale
+    pen_x = x - {'start': 0, 'middle': width / 2, 'end': width}[anchor]
+    pen = SVGPathPen(glyphs, ntos=num)
+    for n in names:
+        glyphs[n].draw(TransformPen(pen, (scale, 0, 0, -scale, pen_x, y)))
+        pen_x += glyphs[n].width * scale
+    return f'<path d="{pen.getCommands()}" fill="{P[fill]}"/>'
 
 
 def splats(rng, w, h, count, rmax, color='blood'):
