@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <string>
 
 namespace app {
 
@@ -22,7 +23,7 @@ std::string usage() {
            "  --fullscreen          fullscreen window\n"
            "  --debug-outlines      outline the invisible floors, walls, zones and hotspots\n"
            "  --screenshot N:FILE   save the window as a BMP after tick N (may repeat)\n"
-           "  --frames N            stop after N ticks (headless: required)\n"
+           "  --frames N            stop after N ticks, at most 10000000 (headless: required)\n"
            "  --headless            run without a window or sound device; prints the state as JSON at the "
            "end\n"
            "  --touches FILE        the touch script to play, headless or in the window (see README)\n"
@@ -64,6 +65,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             o.verbose = true;
         } else if (a == "--frames") {
             if (!number(o.frames)) {
+                return std::nullopt;
+            }
+            if (o.frames > kMaxFrames) {
+                error = "--frames must be at most " + std::to_string(kMaxFrames);
                 return std::nullopt;
             }
         } else if (a == "--seed") {

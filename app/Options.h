@@ -9,12 +9,15 @@
 
 namespace app {
 
+/// The most ticks --frames takes: about 46 hours of play at 60 ticks a second.
+inline constexpr std::uint64_t kMaxFrames = 10'000'000;
+
 struct Options {
     std::filesystem::path assets;  ///< the assets folder (timelines/, art/, sounds/)
     std::filesystem::path saveDir; ///< where the saved store lives; empty = the platform's preference path
     std::uint64_t seed = 1;
     bool headless = false;
-    std::uint64_t frames = 0;      ///< headless: ticks to run; windowed: stop after N (0 = never)
+    std::uint64_t frames = 0; ///< headless: ticks to run; windowed: stop after N (0 = never); <= kMaxFrames
     std::filesystem::path touches; ///< the touch script (headless and windowed runs)
     int width = 1280;              ///< window size, or the screen size a headless run reports
     int height = 720;

@@ -12,6 +12,7 @@
 #include "engine/sdl/SdlApp.h"
 #endif
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -34,7 +35,12 @@ bool readTouches(const app::Options& o, std::optional<engine::headless::TouchScr
     if (o.touches.empty()) {
         return true;
     }
-    std::ifstream in(o.touches);
+    std::error_code ec;
+    if (std::filesystem::is_directory(o.touches, ec)) {
+        std::cerr << o.touches.string() << ": is a folder, not a touch script\n";
+        return false;
+    }
+    std::ifstream in(o.touches, std::ios::binary);
     if (!in) {
         std::cerr << o.touches.string() << ": cannot be read\n";
         return false;

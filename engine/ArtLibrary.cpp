@@ -1,8 +1,10 @@
 #include "engine/ArtLibrary.h"
 
+#include <algorithm>
 #include <cairo.h>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <iostream>
 #include <librsvg/rsvg.h>
 #include <memory>
@@ -73,6 +75,21 @@ std::optional<std::pair<double, double>> artSize(RsvgHandle* handle) {
     return std::pair{width, height};
 }
 
+/// Refuses art whose bitmap at `scale` would be more than kMaxArtSide px a side, before any pixel is
+/// made: one 30000 px square would take gigabytes.
+std::optional<LoadError> checkBudget(const fs::path& file, std::pair<double, double> size, double scale) {
+    const double width = std::ceil(size.first * scale);
+    const double height = std::ceil(size.second * scale);
+    if (width <= ArtLibrary::kMaxArtSide && height <= ArtLibrary::kMaxArtSide) {
+        return std::nullopt;
+    }
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "the art is too large: %.0f x %.0f px at scale %g, more than %d px a side", width, height,
+                  scale, ArtLibrary::kMaxArtSide);
+    return artError(file, text);
+}
+
 } // namespace
 
 ArtLibrary::ArtLibrary(fs::path artFolder) : artFolder_(std::move(artFolder)) {}
@@ -113,6 +130,9 @@ Result<PixelStore> ArtLibrary::rasterize(std::string_view name, bool opaque, dou
     const auto size = artSize(handle.get());
     if (!size) {
         return artError(file, "the SVG has no usable width and height in px");
+    }
+    if (auto refused = checkBudget(file, *size, scale)) {
+        return *refused;
     }
     const double drawWidth = size->first * scale;
     const double drawHeight = size->second * scale;

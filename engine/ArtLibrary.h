@@ -28,6 +28,10 @@ namespace engine {
 
 class ArtLibrary {
 public:
+    /// The largest bitmap side rasterize() makes, in px at the scale asked: art beyond it is refused
+    /// (a LoadError naming the file) before any pixel is made.
+    static constexpr int kMaxArtSide = 4096;
+
     explicit ArtLibrary(std::filesystem::path artFolder);
 
     /// True when `<artFolder>/<name>.svg` exists as a file. Says nothing about whether it is valid.
@@ -39,8 +43,8 @@ public:
     /// Rasterises the art of class `name` at `scale` into a new store of ceil(width * scale) by
     /// ceil(height * scale) pixels. Transparent stores start at 0 (transparent black); `opaque` ones start
     /// black, show the art over black and have alpha 255 everywhere. On failure (missing or unreadable
-    /// file, invalid SVG, no usable size, bad scale) returns a LoadError naming the file, with librsvg's
-    /// message when it gave one; no id is used up then.
+    /// file, invalid SVG, no usable size, more than kMaxArtSide px a side, bad scale) returns a LoadError
+    /// naming the file, with librsvg's message when it gave one; no id is used up then.
     Result<PixelStore> rasterize(std::string_view name, bool opaque, double scale = 1.0);
 
     /// The transparent, scale-1 store of `name`, rasterised on the first call and kept for the run.

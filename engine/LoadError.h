@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 
@@ -38,6 +39,27 @@ struct LoadError {
         return out;
     }
 };
+
+/// `text` fit for a message: bytes outside printable ASCII (controls, binary, UTF-8) become `\xNN` and a
+/// backslash becomes `\\`, so a hostile file cannot put terminal escapes or raw binary in a message.
+inline std::string printable(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == '\\') {
+            out += "\\\\";
+        } else if (byte < 0x20 || byte >= 0x7f) {
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xf];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
 
 /// Either a value or a LoadError. Test with ok(), then take value() or error().
 template <class T> class Result {

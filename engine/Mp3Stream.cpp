@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <mpg123.h>
@@ -125,22 +126,29 @@ Result<double> Mp3Stream::probeDurationMs(const std::filesystem::path& file) {
     return framesToMs(length, kProbeRate);
 }
 
-Result<std::vector<float>> Mp3Stream::decodeAll(const std::filesystem::path& file, int sampleRate) {
+Result<std::vector<float>> Mp3Stream::decodeAll(const std::filesystem::path& file, int sampleRate,
+                                                double maxMs) {
     auto stream = open(file, 0.0, sampleRate);
     if (!stream.ok()) {
         return stream.error();
     }
+    // The buffer grows with what is decoded, never from the length a header claims: a damaged or
+    // hostile header may claim hours.
+    const auto maxFloats = static_cast<std::size_t>(std::max(0.0, maxMs) * sampleRate / 1000.0) * kChannels;
     std::vector<float> samples;
-    if (stream.value().lengthFrames_ > 0) {
-        samples.reserve(static_cast<std::size_t>(stream.value().lengthFrames_) * kChannels);
-    }
     constexpr int kBlockFrames = 4096;
     for (;;) {
         const std::size_t used = samples.size();
+        if (used > maxFloats) {
+            char seconds[32];
+            std::snprintf(seconds, sizeof seconds, "%g", maxMs / 1000.0);
+            return decodeError(file, std::string("the sound is longer than ") + seconds +
+                                         " s, too long to decode whole");
+        }
         samples.resize(used + kBlockFrames * kChannels);
         const int got = stream.value().read(samples.data() + used, kBlockFrames, false);
         samples.resize(used + static_cast<std::size_t>(got) * kChannels);
-        if (got < kBlockFrames) {
+        if (got < kBlockFrames && samples.size() <= maxFloats) {
             break;
         }
     }

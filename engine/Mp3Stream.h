@@ -47,8 +47,14 @@ public:
     /// The exact length of `file` in milliseconds, found by walking the frame headers without decoding.
     static Result<double> probeDurationMs(const std::filesystem::path& file);
 
-    /// Decodes the whole of `file` into interleaved stereo at `sampleRate` (for short effects).
-    static Result<std::vector<float>> decodeAll(const std::filesystem::path& file, int sampleRate);
+    /// The longest sound decodeAll() takes by default: two minutes, about 42 MB of samples at 44.1 kHz.
+    static constexpr double kMaxDecodeAllMs = 120000.0;
+
+    /// Decodes the whole of `file` into interleaved stereo at `sampleRate` (for short effects). A file
+    /// that decodes to more than `maxMs` is a LoadError saying so; memory grows only with the audio
+    /// actually decoded, whatever length the file's header claims.
+    static Result<std::vector<float>> decodeAll(const std::filesystem::path& file, int sampleRate,
+                                                double maxMs = kMaxDecodeAllMs);
 
     Mp3Stream(Mp3Stream&& other) noexcept;
     Mp3Stream& operator=(Mp3Stream&& other) noexcept;

@@ -1,7 +1,12 @@
 #include "engine/SymbolLibrary.h"
 
+#include "engine/JsonText.h"
+
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -46,7 +51,9 @@ public:
         if (!it->is_number_integer()) {
             return fail(at + "/" + key, "expected an integer");
         }
-        const auto v = it->get<long long>();
+        const auto v = it->is_number_unsigned() && it->get<std::uint64_t>() > std::uint64_t(hi)
+                           ? (long long)hi + 1
+                           : it->get<long long>();
         if (v < lo || v > hi) {
             return fail(at + "/" + key,
                         "expected an integer from " + std::to_string(lo) + " to " + std::to_string(hi));
@@ -199,39 +206,27 @@ bool readLayer(Reader& r, const json& obj, const std::string& at, int frames, La
     return true;
 }
 
-/// Line and column (from 1) of a byte offset into `text`.
-std::pair<int, int> lineColumn(std::string_view text, size_t offset) {
-    int line = 1;
-    int column = 1;
-    for (size_t i = 0; i < offset && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return {line, column};
-}
+Result<Symbol> readSymbol(const json& doc, const std::string& file, std::string_view expectedName);
 
 } // namespace
 
 Result<Symbol> SymbolLibrary::parse(std::string_view text, const std::string& file,
                                     std::string_view expectedName) {
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        const size_t offset = e.byte > 0 ? e.byte - 1 : 0;
-        auto [line, column] = lineColumn(text, offset);
-        std::string what = e.what();
-        // Keep the reason only: drop the library's "[json.exception...] parse error at line L, column C: ".
-        if (auto pos = what.find(": "); pos != std::string::npos && what.rfind("[json.exception", 0) == 0) {
-            what = what.substr(pos + 2);
-        }
-        return LoadError{file, line, column, "", "malformed JSON: " + what};
+    auto parsed = parseJsonText(text, file, "malformed JSON: ");
+    if (!parsed.ok()) {
+        return parsed.error();
     }
+    try {
+        return readSymbol(parsed.value(), file, expectedName);
+    } catch (const json::exception& e) {
+        // The readers above check every type they take; this keeps a slip from escaping as a crash.
+        return LoadError{file, 0, 0, "", std::string("unexpected JSON content: ") + e.what()};
+    }
+}
 
+namespace {
+
+Result<Symbol> readSymbol(const json& doc, const std::string& file, std::string_view expectedName) {
     Reader r;
     Symbol symbol;
     auto error = [&]() { return LoadError{file, 0, 0, r.fault->where, r.fault->message}; };
@@ -269,7 +264,10 @@ Result<Symbol> SymbolLibrary::parse(std::string_view text, const std::string& fi
                 return LoadError{file, 0, 0, at, "expected a [name, frame] pair"};
             }
             const auto name = pair[0].get<std::string>();
-            const auto frame = pair[1].get<long long>();
+            const auto frame =
+                pair[1].is_number_unsigned() && pair[1].get<std::uint64_t>() > std::uint64_t(INT_MAX)
+                    ? (long long)INT_MAX + 1
+                    : pair[1].get<long long>();
             if (name.empty()) {
                 return LoadError{file, 0, 0, at, "a label needs a name"};
             }
@@ -340,6 +338,60 @@ Result<Symbol> SymbolLibrary::parse(std::string_view text, const std::string& fi
     return symbol;
 }
 
+/// A depth-first walk of the clip layers that reports each cycle once, as the chain of class names
+/// from the first symbol of the cycle back to it ("A -> B -> A"), in the file whose layer closes it.
+struct NestingCheck {
+    enum class Mark { Open, Done };
+    const SymbolLibrary& library;
+    std::vector<LoadError>& errors;
+    std::map<const Symbol*, Mark> marks;
+    std::vector<const Symbol*> chain;
+
+    void visit(const Symbol& symbol, const std::filesystem::path& folder) {
+        if (marks.count(&symbol)) {
+            return;
+        }
+        marks[&symbol] = Mark::Open;
+        chain.push_back(&symbol);
+        for (size_t i = 0; i < symbol.layers.size(); ++i) {
+            const Layer& layer = symbol.layers[i];
+            const Symbol* child = layer.kind == LayerKind::Clip ? library.find(layer.symbol) : nullptr;
+            if (!child) {
+                continue;
+            }
+            const auto mark = marks.find(child);
+            if (mark == marks.end()) {
+                visit(*child, folder);
+            } else if (mark->second == Mark::Open) {
+                report(*child, folder);
+            }
+        }
+        chain.pop_back();
+        marks[&symbol] = Mark::Done;
+    }
+
+    void report(const Symbol& first, const std::filesystem::path& folder) {
+        const auto start = std::find(chain.begin(), chain.end(), &first);
+        std::string names;
+        for (auto it = start; it != chain.end(); ++it) {
+            names += (*it)->className + " -> ";
+        }
+        names += first.className;
+        // The layer of the cycle's last symbol that leads back to the first.
+        const Symbol& last = *chain.back();
+        size_t layerIndex = 0;
+        while (layerIndex < last.layers.size() && !(last.layers[layerIndex].kind == LayerKind::Clip &&
+                                                    last.layers[layerIndex].symbol == first.className)) {
+            ++layerIndex;
+        }
+        errors.push_back({(folder / (last.className + ".json")).string(), 0, 0,
+                          "/layers/" + std::to_string(layerIndex) + "/symbol",
+                          "the symbol contains itself: " + names});
+    }
+};
+
+} // namespace
+
 std::vector<LoadError> SymbolLibrary::loadFolder(const std::filesystem::path& folder, SymbolLibrary& into) {
     std::vector<LoadError> errors;
     std::error_code ec;
@@ -381,6 +433,13 @@ std::vector<LoadError> SymbolLibrary::loadFolder(const std::filesystem::path& fo
                 errors.push_back({path.string(), 0, 0, "/layers/" + std::to_string(i) + "/symbol",
                                   "no timeline for symbol \"" + layer.symbol + "\""});
             }
+        }
+    }
+    // No symbol may contain itself, directly or through others: its clip would nest without end.
+    NestingCheck nesting{into, errors, {}, {}};
+    for (const auto& path : files) {
+        if (const Symbol* s = into.find(path.stem().string())) {
+            nesting.visit(*s, path.parent_path());
         }
     }
     return errors;

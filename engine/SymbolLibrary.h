@@ -19,12 +19,14 @@ namespace engine {
 
 class SymbolLibrary {
 public:
-    /// Parses one timeline file's text. `file` names it in errors; the "symbol" field must equal
+    /// Parses one timeline file's text. `file` names it in errors (every fault of the JSON text, a
+    /// number too large included, gives its line and column); the "symbol" field must equal
     /// `expectedName` when that is not empty.
     static Result<Symbol> parse(std::string_view text, const std::string& file,
                                 std::string_view expectedName = {});
 
-    /// Loads every `*.json` in `folder`, then checks that each clip layer names a symbol that exists.
+    /// Loads every `*.json` in `folder`, then checks that each clip layer names a symbol that exists and
+    /// that no symbol contains itself, directly or through others (the error names the chain).
     /// On failure returns every error found (at least one), in file order.
     static std::vector<LoadError> loadFolder(const std::filesystem::path& folder, SymbolLibrary& into);
 

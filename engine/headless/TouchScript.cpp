@@ -40,7 +40,7 @@ Result<TouchScript> TouchScript::parse(const std::string& text, const std::strin
             continue;
         }
         auto fail = [&](const std::string& message) {
-            return LoadError{file, lineNo, 1, "", message + " (line: \"" + raw + "\")"};
+            return LoadError{file, lineNo, 1, "", message + " (line: \"" + printable(raw) + "\")"};
         };
         Event e;
         e.line = lineNo;
@@ -58,10 +58,10 @@ Result<TouchScript> TouchScript::parse(const std::string& text, const std::strin
         } else if (verb == "down" || verb == "move" || verb == "up") {
             e.action = verb == "down" ? Action::Down : verb == "move" ? Action::Move : Action::Up;
             if (w.size() < 3 || !parseWhole(w[2], e.finger) || e.finger < 0) {
-                return fail("expected a finger number after \"" + verb + "\"");
+                return fail("expected a finger number after \"" + printable(verb) + "\"");
             }
         } else {
-            return fail("unknown action \"" + verb + "\" (down, move, up or tap)");
+            return fail("unknown action \"" + printable(verb) + "\" (down, move, up or tap)");
         }
         if (w.size() != targetAt + 1) {
             return fail("expected one target (\"x,y\" or an instance path) at the end");
@@ -92,8 +92,8 @@ void TouchScript::dispatch(std::uint64_t frame, Stage& stage) const {
             const Clip* target = stage.root().find(it->path);
             const Rect box = target ? target->stageBounds() : Rect{};
             if (!target || box.empty) {
-                stage.log() << "touch script line " << it->line << ": nothing to touch at \"" << it->path
-                            << "\"\n";
+                stage.log() << "touch script line " << it->line << ": nothing to touch at \""
+                            << printable(it->path) << "\"\n";
                 continue;
             }
             p = {(box.left + box.right) / 2, (box.top + box.bottom) / 2};

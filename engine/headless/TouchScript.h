@@ -36,7 +36,8 @@ public:
         int line = 0;
     };
 
-    /// Parses a script; `file` names it in errors (which give its line and column).
+    /// Parses a script; `file` names it in errors (which give its line and column and quote the line,
+    /// with bytes that are not printable ASCII written as `\xNN`).
     static Result<TouchScript> parse(const std::string& text, const std::string& file);
 
     /// Dispatches the events of `frame` to the stage. Unresolvable paths are reported on the stage's log.

@@ -97,6 +97,7 @@ TEST_F(BrokenAssets, BadTimelinesArtSoundsAndSavesGiveClearErrorsOrTheFallback) 
         const char* content;
         int exitCode;
         const char* message;
+        const char* args = "--frames 360"; // "{dir}" stands for the test's folder
     };
     const Case cases[] = {
         {"assets/timelines/GameRoot.json", "{\"symbol\": \"GameRoot\", \"frames\": 30,,", 1,
@@ -110,6 +111,24 @@ TEST_F(BrokenAssets, BadTimelinesArtSoundsAndSavesGiveClearErrorsOrTheFallback) 
         {"assets/art/tutTitle.svg", "<svg", 0, "tutTitle.svg"},
         {"assets/art/bg4.svg", "", 0, "bg4.svg"},
         {"assets/sounds/song_glorvane2.mp3", "not an mp3 at all", 0, "song_glorvane2.mp3"},
+        {"assets/timelines/GameRoot.json",
+         "{\"symbol\": \"GameRoot\", \"frames\": 30, \"layers\": [{\"symbol\": \"cam\", \"x\": 1e999}]}", 1,
+         "GameRoot.json:1:76: malformed JSON: number overflow parsing '1e999'"},
+        {"assets/timelines/scalenest_7.json",
+         "{\"symbol\": \"scalenest_7\", \"frames\": 1, \"layers\": [{\"symbol\": \"scalenest_7\"}]}", 1,
+         "scalenest_7.json: /layers/0/symbol: the symbol contains itself: scalenest_7 -> scalenest_7"},
+        {"assets/art/tutTitle.svg",
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"30000\" height=\"30000\"><rect width=\"30000\" "
+         "height=\"30000\"/></svg>",
+         0, "tutTitle.svg: the art is too large: 30000 x 30000 px"},
+        {"touches/empty.txt", "", 2, "touches: is a folder, not a touch script",
+         "--frames 360 --touches {dir}/touches"},
+        {"touches.txt", "352 tap (loadgraphic_1118).butt\n7 \x1b[2J\xff\xfe tap 1,2\n", 2,
+         "touches.txt:2:1: unknown action \"\\x1b[2J\\xff\\xfe\" (down, move, up or tap) (line: \"7 "
+         "\\x1b[2J\\xff\\xfe tap 1,2\")",
+         "--frames 360 --touches {dir}/touches.txt"},
+        {"touches.txt", "", 2, "--frames must be at most 10000000", "--frames 18446744073709551615"},
+        {"touches.txt", "", 2, "--frames must be at most 10000000", "--frames 10000001"},
         {"save/totalScore.json", "{\"newgame\": [1,", 0, "totalScore.json"},
         {"save/totalScore.json", "{\"newgame\": \"yes\"}", 0, "totalScore.json"},
     };
@@ -117,10 +136,16 @@ TEST_F(BrokenAssets, BadTimelinesArtSoundsAndSavesGiveClearErrorsOrTheFallback) 
         SCOPED_TRACE(c.file);
         TearDown();
         SetUp();
+        fs::create_directories((dir_ / c.file).parent_path());
         write(c.file, c.content);
-        const AppRun r = run();
+        std::string args = c.args;
+        if (const auto at = args.find("{dir}"); at != std::string::npos) {
+            args.replace(at, 5, dir_.string());
+        }
+        const AppRun r = run(args);
         EXPECT_EQ(r.exitCode, c.exitCode) << r.output.substr(0, 3000);
         EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output.substr(0, 3000);
+        EXPECT_EQ(r.output.find('\x1b'), std::string::npos) << "raw bytes of a file in a message";
         if (c.exitCode == 0) {
             EXPECT_NE(r.output.find("\"tick\": 360"), std::string::npos) << "the game went on";
         }

@@ -225,6 +225,9 @@ TEST(ArtLibrary, BadArtIsALoadErrorNamingTheFile) {
         {"one byte",            "<",                              "not a valid SVG"},
         {"empty file",          "",                               "not a valid SVG"},
         {"binary",              "\x89PNG\r\n\x1a\n\0\0\0",        "not a valid SVG"},
+        {"30000 px square",     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"30000\" height=\"30000\"/>", "the art is too large: 30000 x 30000 px at scale 1, more than 4096 px a side"},
+        {"one side too long",   "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4096.5\" height=\"8\"/>", "4097 x 8 px"},
+        {"a huge viewBox",      "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 90000\"/>", "10 x 90000 px"},
     };
     // clang-format on
     ArtFolder folder;
@@ -248,6 +251,29 @@ TEST(ArtLibrary, BadArtIsALoadErrorNamingTheFile) {
     auto good = library.rasterize("good", false);
     ASSERT_TRUE(good.ok()) << good.error().describe();
     EXPECT_EQ(good.value().id, 1u);
+}
+
+TEST(ArtLibrary, TheSizeBudgetCountsThePixelsAtTheScaleAsked) {
+    struct Case {
+        int side;
+        double scale;
+        bool fits;
+    };
+    const Case cases[] = {{4096, 1.0, true},  {4097, 1.0, false}, {2048, 2.0, true},
+                          {2049, 2.0, false}, {8192, 0.5, true},  {3000, 1.5, false}};
+    ArtFolder folder;
+    ArtLibrary library(folder.path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.side) + " px at scale " + std::to_string(c.scale));
+        const std::string side = std::to_string(c.side);
+        folder.write("square",
+                     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + side + "\" height=\"8\"/>");
+        const auto result = library.rasterize("square", false, c.scale);
+        EXPECT_EQ(result.ok(), c.fits);
+        if (!result.ok()) {
+            EXPECT_NE(result.error().message.find("too large"), std::string::npos) << result.error().message;
+        }
+    }
 }
 
 TEST(ArtLibrary, AFolderInPlaceOfAnArtFileIsALoadError) {

@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -67,12 +70,66 @@ TEST(SymbolLibrary, MalformedTimelinesGiveErrorsThatNameTheFileAndThePlace) {
         {R"({"symbol":"A","frames":3,"sounds":[{"frame":1}]})", "/sounds/0: expected a sound object"},
         {R"({"symbol":"A","frames":3,"sounds":[{"frame":1,"file":"a.mp3","sync":"later"}]})",
          "/sounds/0/sync: expected \"event\" or \"stream\""},
+        {"{\"symbol\":\"A\",\"frames\":3,\n\"layers\":[{\"symbol\":\"X\",\"x\": 1e999}]}",
+         "t.json:2:34: malformed JSON: number overflow parsing '1e999'"},
+        {R"({"symbol":"A","frames":-1e400})", "t.json:1:29: malformed JSON: number overflow"},
+        {R"({"symbol":"A","frames":18446744073709551615})", "/frames: expected an integer from 1 to 1000000"},
+        {R"({"symbol":"A","frames":3,"labels":[["run",18446744073709551615]]})",
+         "/labels/0: label \"run\" is on frame 2147483648, outside 1 to 3"},
+        {"{\"symbol\":\"A\",\"frames\":3,\"layers\":[{\"symbol\":\"\xff\xfe\"}]}",
+         "t.json:1:47: malformed JSON: syntax error while parsing value - invalid string: ill-formed UTF-8 "
+         "byte; last read: '\"\\xff'"},
     };
     for (const Case& c : cases) {
         auto s = SymbolLibrary::parse(c.text, "t.json", "A");
         ASSERT_FALSE(s.ok()) << c.text;
         EXPECT_NE(s.error().describe().find(c.expected), std::string::npos)
             << "for " << c.text << "\n got: " << s.error().describe();
+    }
+}
+
+TEST(SymbolLibrary, ASymbolThatContainsItselfIsRejectedWithTheChain) {
+    struct Case {
+        const char* label;
+        std::vector<std::pair<const char*, const char*>> files; // class name, its clip layers
+        std::vector<const char*> expected;                      // one fragment per error, in order
+    };
+    const Case cases[] = {
+        {"itself",
+         {{"Nest", R"([{"symbol":"Nest"}])"}},
+         {"Nest.json: /layers/0/symbol: the symbol contains itself: Nest -> Nest"}},
+        {"through two others",
+         {{"A", R"([{"kind":"rect"},{"symbol":"B"}])"},
+          {"B", R"([{"symbol":"C"}])"},
+          {"C", R"([{"symbol":"Leaf"},{"symbol":"A"}])"},
+          {"Leaf", "[]"}},
+         {"C.json: /layers/1/symbol: the symbol contains itself: A -> B -> C -> A"}},
+        {"two cycles",
+         {{"P", R"([{"symbol":"Q"}])"}, {"Q", R"([{"symbol":"P"}])"}, {"R", R"([{"symbol":"R"}])"}},
+         {"Q.json: /layers/0/symbol: the symbol contains itself: P -> Q -> P", "R -> R"}},
+        {"a shared child is no cycle",
+         {{"Top", R"([{"symbol":"Kid"},{"symbol":"Kid"},{"symbol":"Mid"}])"},
+          {"Mid", R"([{"symbol":"Kid"}])"},
+          {"Kid", "[]"}},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const auto dir =
+            std::filesystem::temp_directory_path() / ("trendle-nesting-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        for (const auto& [name, layers] : c.files) {
+            std::ofstream(dir / (std::string(name) + ".json"))
+                << "{\"symbol\":\"" << name << "\",\"frames\":2,\"layers\":" << layers << "}";
+        }
+        SymbolLibrary lib;
+        const auto errors = SymbolLibrary::loadFolder(dir, lib);
+        std::filesystem::remove_all(dir);
+        ASSERT_EQ(errors.size(), c.expected.size());
+        for (size_t i = 0; i < errors.size(); ++i) {
+            EXPECT_NE(errors[i].describe().find(c.expected[i]), std::string::npos) << errors[i].describe();
+        }
     }
 }
 

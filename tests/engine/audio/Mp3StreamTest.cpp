@@ -2,9 +2,13 @@
 
 #include "AudioTestSupport.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <ostream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -141,5 +145,33 @@ TEST_P(Mp3BrokenTest, AFileThatCannotBeDecodedGivesAnErrorNamingIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, Mp3BrokenTest, testing::Values(audiotest::kMissing, audiotest::kNotAudio));
+
+TEST(Mp3Stream, AHeaderThatClaimsBillionsOfFramesSizesNothingFromTheClaim) {
+    // The encoder's info frame of the 1 s tone counts its MPEG frames at bytes 0x2c..0x2f.
+    std::ifstream in(fixtures() / audiotest::kToneOneSecond, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(bytes.substr(0x24, 4), "Info");
+    bytes.replace(0x2c, 4, "\x7f\xff\xff\xff");
+    const auto path =
+        std::filesystem::temp_directory_path() / ("trendle-claims-" + std::to_string(::getpid()) + ".mp3");
+    std::ofstream(path, std::ios::binary) << bytes;
+
+    const auto decoded = Mp3Stream::decodeAll(path, audiotest::kRate);
+    std::filesystem::remove(path);
+    ASSERT_TRUE(decoded.ok()) << decoded.error().describe();
+    EXPECT_LE(decoded.value().size() / 2, static_cast<std::size_t>(framesOf(1100.0)));
+    EXPECT_GE(decoded.value().size() / 2, static_cast<std::size_t>(framesOf(900.0)));
+}
+
+TEST(Mp3Stream, DecodingWholeStopsAtTheCapWithAMessage) {
+    const auto path = fixtures() / audiotest::kToneOneSecond;
+    const auto capped = Mp3Stream::decodeAll(path, audiotest::kRate, 500.0);
+    ASSERT_FALSE(capped.ok());
+    EXPECT_EQ(capped.error().describe(),
+              path.string() + ": the sound is longer than 0.5 s, too long to decode whole");
+    const auto exact = Mp3Stream::decodeAll(path, audiotest::kRate, 1000.0);
+    ASSERT_TRUE(exact.ok()) << exact.error().describe();
+    EXPECT_EQ(exact.value().size() / 2, static_cast<std::size_t>(framesOf(1000.0)));
+}
 
 } // namespace
