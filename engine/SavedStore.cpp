@@ -1,16 +1,19 @@
 #include "engine/SavedStore.h"
 
+#include "engine/JsonText.h"
 #include "engine/LoadError.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <unistd.h>
 #include <utility>
 
@@ -24,28 +27,26 @@ std::string osError(int error) {
     return std::strerror(error);
 }
 
-/// Line and column (both from 1) of the character at `offset` in `text`.
-std::pair<int, int> lineAndColumn(const std::string& text, std::size_t offset) {
-    offset = std::min(offset, text.size());
-    int line = 1;
-    std::size_t lineStart = 0;
-    for (std::size_t i = 0; i < offset; ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            lineStart = i + 1;
-        }
+/// Why `value` cannot be kept under `rule` (or any int without one), or nothing when it can.
+std::optional<std::string> faultOf(const nlohmann::json& value, const SavedStore::KeyRule* rule) {
+    const std::string found = printable(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    const std::string range =
+        rule ? "a whole number from " + std::to_string(rule->min) + " to " + std::to_string(rule->max)
+             : "a whole number within int";
+    if (!value.is_number_integer()) {
+        return "expected " + range + ", found " + value.type_name() + " " + found;
     }
-    return {line, static_cast<int>(offset - lineStart) + 1};
-}
-
-/// The part of a JSON parser message after its own "parse error at line L, column C: " prefix.
-std::string parserReason(const std::string& what) {
-    const std::size_t start = what.find("parse error");
-    if (start == std::string::npos) {
-        return what;
+    const bool fitsInt = value.is_number_unsigned()
+                             ? value.get<std::uint64_t>() <= std::uint64_t(INT_MAX)
+                             : value.get<std::int64_t>() >= INT_MIN && value.get<std::int64_t>() <= INT_MAX;
+    if (!fitsInt) {
+        return "value " + found + " is out of range: expected " + range;
     }
-    const std::size_t colon = what.find(": ", start);
-    return colon == std::string::npos ? what : what.substr(colon + 2);
+    const int number = value.get<int>();
+    if (rule && (number < rule->min || number > rule->max)) {
+        return "value " + found + " is out of range: expected " + range;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -53,10 +54,10 @@ std::string parserReason(const std::string& what) {
 SavedStore::SavedStore(fs::path folder, fs::path file, std::ostream& log)
     : folder_(std::move(folder)), file_(std::move(file)), log_(&log) {}
 
-SavedStore SavedStore::open(fs::path folder, std::string name, std::ostream& log) {
+SavedStore SavedStore::open(fs::path folder, std::string name, std::ostream& log, const Rules& rules) {
     fs::path file = folder / (name + ".json");
     SavedStore store(std::move(folder), std::move(file), log);
-    store.readFile();
+    store.readFile(rules);
     return store;
 }
 
@@ -85,8 +86,15 @@ void SavedStore::set(std::string_view key, int value) {
     }
 }
 
-void SavedStore::readFile() {
+void SavedStore::readFile(const Rules& rules) {
     std::error_code ec;
+    // A flush cut short (a kill, a power cut) leaves its temp file; the save itself is whole.
+    fs::path temp = file_;
+    temp += ".tmp";
+    if (fs::is_regular_file(temp, ec)) {
+        fs::remove(temp, ec);
+    }
+
     const fs::file_status status = fs::status(file_, ec);
     if (status.type() == fs::file_type::not_found) {
         return; // first run
@@ -110,68 +118,106 @@ void SavedStore::readFile() {
         setAside(LoadError{file_.string(), 0, 0, "", "cannot be read: " + osError(errno)}.describe());
         return;
     }
+    in.close();
 
-    nlohmann::json json;
-    try {
-        json = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        // The parser's byte counts from 1 and points at the last character it read.
-        const auto [line, column] = lineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0);
-        setAside(LoadError{file_.string(), line, column, "", "not valid JSON: " + parserReason(e.what())}
-                     .describe());
-        return;
-    } catch (const nlohmann::json::exception& e) {
-        setAside(LoadError{file_.string(), 0, 0, "", std::string("not valid JSON: ") + e.what()}.describe());
+    auto parsed = parseJsonText(text, file_.string(), "not valid JSON: ");
+    if (!parsed.ok()) {
+        setAside(parsed.error().describe());
         return;
     }
-
+    const nlohmann::json& json = parsed.value();
     if (!json.is_object()) {
         setAside(
             LoadError{file_.string(), 0, 0, "", std::string("expected an object, found ") + json.type_name()}
                 .describe());
         return;
     }
+
     Values read;
+    bool repaired = false;
     for (const auto& [key, value] : json.items()) {
-        const std::string where = "/" + key;
-        if (value.is_number_integer() && !value.is_number_unsigned()) {
-            const auto number = value.get<std::int64_t>();
-            if (number < INT_MIN || number > INT_MAX) {
-                setAside(LoadError{file_.string(), 0, 0, where, "value " + value.dump() + " is out of range"}
-                             .describe());
-                return;
-            }
-            read.emplace(key, static_cast<int>(number));
-        } else if (value.is_number_unsigned()) {
-            const auto number = value.get<std::uint64_t>();
-            if (number > static_cast<std::uint64_t>(INT_MAX)) {
-                setAside(LoadError{file_.string(), 0, 0, where, "value " + value.dump() + " is out of range"}
-                             .describe());
-                return;
-            }
-            read.emplace(key, static_cast<int>(number));
+        const auto rule =
+            std::find_if(rules.begin(), rules.end(), [&](const KeyRule& r) { return r.key == key; });
+        const KeyRule* keyRule = rule == rules.end() ? nullptr : &*rule;
+        const auto fault = faultOf(value, keyRule);
+        if (!fault) {
+            read.emplace(key, value.get<int>());
+            continue;
+        }
+        repaired = true;
+        *log_ << LoadError{file_.string(), 0, 0, "/" + printable(key), *fault}.describe();
+        if (keyRule) {
+            read.emplace(key, keyRule->fallback);
+            *log_ << "; using " << keyRule->fallback << "\n";
         } else {
-            setAside(
-                LoadError{file_.string(), 0, 0, where,
-                          "expected an integer, found " + std::string(value.type_name()) + " " + value.dump()}
-                    .describe());
-            return;
+            *log_ << "; dropped\n";
         }
     }
     values_ = std::move(read);
+    if (repaired) {
+        keepCopyAndRepair();
+    }
+}
+
+void SavedStore::keepCopyAndRepair() {
+    // The file as it was is kept under a name of its own before the repaired values replace it.
+    std::error_code ec;
+    for (int counter = 1;; ++counter) {
+        const fs::path copy = freeBadName(counter);
+        if (copy.empty()) {
+            *log_ << "could not keep a copy of " << file_.string() << ": too many copies beside it\n";
+            return;
+        }
+        if (fs::copy_file(file_, copy, fs::copy_options::none, ec)) {
+            *log_ << "the file as it was is kept as " << copy.string() << "; the other values are kept\n";
+            flush();
+            return;
+        }
+        if (ec != std::errc::file_exists) {
+            *log_ << "could not keep a copy of " << file_.string() << " as " << copy.string() << ": "
+                  << ec.message() << "; the file is left as it is\n";
+            return;
+        }
+    }
+}
+
+fs::path SavedStore::freeBadName(int& counter) const {
+    constexpr int kMostCopies = 10000;
+    std::error_code ec;
+    for (; counter <= kMostCopies; ++counter) {
+        fs::path candidate = file_;
+        candidate += ".bad-" + std::to_string(counter);
+        if (!fs::exists(fs::symlink_status(candidate, ec))) {
+            return candidate;
+        }
+    }
+    return {};
 }
 
 void SavedStore::setAside(const std::string& fault) {
-    fs::path bad = file_;
-    bad += ".bad";
     std::error_code ec;
-    fs::remove(bad, ec); // an older .bad is replaced; a failure shows up in the rename below
-    fs::rename(file_, bad, ec);
-    if (ec) {
-        *log_ << fault << "; could not move it aside to " << bad.string() << ": " << ec.message()
-              << "; starting empty\n";
-    } else {
-        *log_ << fault << "; moved aside to " << bad.string() << ", starting empty\n";
+    for (int counter = 1;; ++counter) {
+        const fs::path bad = freeBadName(counter);
+        if (bad.empty()) {
+            *log_ << fault << "; could not move it aside: too many copies beside it; starting empty\n";
+            return;
+        }
+        // A hard link never replaces an existing name, unlike a rename; a file system without links
+        // falls back to the rename of a name just seen free.
+        if (::link(file_.c_str(), bad.c_str()) == 0) {
+            fs::remove(file_, ec);
+        } else if (errno == EEXIST) {
+            continue;
+        } else {
+            fs::rename(file_, bad, ec);
+        }
+        if (ec) {
+            *log_ << fault << "; could not move it aside to " << bad.string() << ": " << ec.message()
+                  << "; starting empty\n";
+        } else {
+            *log_ << fault << "; moved aside to " << bad.string() << ", starting empty\n";
+        }
+        return;
     }
 }
 

@@ -7,11 +7,16 @@
 // which must outlive it. Nothing here throws: bad files and failed writes are reported on the log and the
 // game goes on.
 //
-// Files: a missing file is a first run (empty store, nothing logged). A file that cannot be read or does
-// not hold an object of integers is moved aside to `<name>.json.bad` (replacing an older one), one line
-// naming the file and the fault is logged, and the store starts empty. flush() writes
-// `<name>.json.tmp` beside the file, syncs it, renames it over `<name>.json` and syncs the folder, so a
-// crash leaves either the old save or the new one, never a mix.
+// Files: a missing file is a first run (empty store, nothing logged). A leftover `<name>.json.tmp` (from a
+// flush cut short) is removed. A file that cannot be read or does not hold a JSON object is moved aside
+// to `<name>.json.bad-N` (the first N from 1 not taken, so no earlier copy is ever replaced), one line
+// naming the file and the fault is logged, and the store starts empty. In an object, each value is
+// judged alone: a whole number within int (and within its key's rule, when the game gave one) is kept;
+// any other value is logged with its key and replaced by the rule's fallback (a key without a rule is
+// dropped); then the file as it was is copied to `<name>.json.bad-N` and the repaired values are
+// flushed, so every good value survives. flush() writes `<name>.json.tmp` beside the file, syncs it,
+// renames it over `<name>.json` and syncs the folder, so a crash leaves either the old save or the new
+// one, never a mix.
 #pragma once
 
 #include <filesystem>
@@ -21,6 +26,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -28,12 +34,24 @@ class SavedStore {
 public:
     using Values = std::map<std::string, int, std::less<>>;
 
-    /// Opens the store `name` kept in `folder` (the platform's preference folder) and reads its file.
-    /// On failure: a missing file gives an empty store silently; an unreadable or malformed one is moved
-    /// aside to `<name>.json.bad`, reported in one line on `log` (with line:column for JSON syntax
-    /// errors), and gives an empty store. A missing folder is created by the first flush(). `log` must
-    /// outlive the store.
-    static SavedStore open(std::filesystem::path folder, std::string name, std::ostream& log);
+    /// What one key may hold: a whole number from `min` to `max`; a bad value is replaced by `fallback`.
+    struct KeyRule {
+        std::string key;
+        int min = 0;
+        int max = 0;
+        int fallback = 0;
+    };
+    using Rules = std::vector<KeyRule>;
+
+    /// Opens the store `name` kept in `folder` (the platform's preference folder) and reads its file,
+    /// judging each value by `rules` (keys without a rule take any int). On failure: a missing file
+    /// gives an empty store silently; an unreadable or malformed one is moved aside to
+    /// `<name>.json.bad-N`, reported in one line on `log` (with line:column for JSON syntax errors), and
+    /// gives an empty store; bad values are reported one line per key, take their fallback, and the
+    /// repaired store is flushed after a copy of the file as it was is kept. A missing folder is created
+    /// by the first flush(). `log` must outlive the store.
+    static SavedStore open(std::filesystem::path folder, std::string name, std::ostream& log,
+                           const Rules& rules = {});
 
     /// True when `key` has a value (which may be 0).
     bool has(std::string_view key) const;
@@ -58,8 +76,11 @@ public:
 private:
     SavedStore(std::filesystem::path folder, std::filesystem::path file, std::ostream& log);
 
-    void readFile();
+    void readFile(const Rules& rules);
     void setAside(const std::string& fault);
+    void keepCopyAndRepair();
+    /// A name beside the file that is not taken yet: `<name>.json.bad-N`.
+    std::filesystem::path freeBadName(int& counter) const;
     bool fail(const std::string& step, const std::string& error, const std::filesystem::path& tempToRemove);
 
     std::filesystem::path folder_;

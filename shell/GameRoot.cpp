@@ -9,6 +9,7 @@
 #include "shell/MedalUnlockAlert.h"
 #include "shell/TitleSong.h"
 
+#include <climits>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -162,9 +163,24 @@ void GameRoot::frameScript(int frame) {
     }
 }
 
+engine::SavedStore::Rules GameRoot::storeRules() {
+    // A bad value takes the value a first run starts with (a bad "newgame" counts as a game begun, so
+    // that the good medals and total beside it are not reset).
+    engine::SavedStore::Rules rules = {
+        {"newgame", 0, 1, 1},
+        {"totalTrendles", 0, INT_MAX, 0},
+        {"setnav", 1, 5, 2},
+        {"setalpha", 1, 5, 2},
+    };
+    for (int n = 1; n <= kMedalCount; ++n) {
+        rules.push_back({medalKey(n), 0, 1, 0});
+    }
+    return rules;
+}
+
 void GameRoot::openStore() {
-    mySO =
-        engine::SavedStore::open(stage().platform().preferencePath(), std::string(kStoreName), stage().log());
+    mySO = engine::SavedStore::open(stage().platform().preferencePath(), std::string(kStoreName),
+                                    stage().log(), storeRules());
     engine::SavedStore& so = *mySO;
     if (so.get("newgame") == 0) {
         // A first run: the defaults live in the open store until the first flush.

@@ -93,6 +93,8 @@ protected:
 
 private:
     void openStore();
+    /// What each key of the saved store may hold, and what replaces a bad value.
+    static engine::SavedStore::Rules storeRules();
     void resetFlags();
     void bindPlayer();
     void fadeStep(int frame);

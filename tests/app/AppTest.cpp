@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <nlohmann/json.hpp>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -130,7 +132,14 @@ TEST_F(BrokenAssets, BadTimelinesArtSoundsAndSavesGiveClearErrorsOrTheFallback) 
         {"touches.txt", "", 2, "--frames must be at most 10000000", "--frames 18446744073709551615"},
         {"touches.txt", "", 2, "--frames must be at most 10000000", "--frames 10000001"},
         {"save/totalScore.json", "{\"newgame\": [1,", 0, "totalScore.json"},
-        {"save/totalScore.json", "{\"newgame\": \"yes\"}", 0, "totalScore.json"},
+        {"save/totalScore.json", "{\"newgame\": \"yes\"}", 0,
+         "totalScore.json: /newgame: expected a whole number from 0 to 1, found string \"yes\"; using 1"},
+        {"save/totalScore.json", "{\"newgame\": 1, \"setnav\": 99}", 0,
+         "totalScore.json: /setnav: value 99 is out of range: expected a whole number from 1 to 5; using 2"},
+        {"save/totalScore.json", "{\"newgame\": 1, \"medal04\": -1}", 0,
+         "/medal04: value -1 is out of range"},
+        {"save/totalScore.json", "{\"newgame\": 1, \"totalTrendles\": 1e999}", 0,
+         "totalScore.json:1:37: not valid JSON: number overflow parsing '1e999'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -151,7 +160,32 @@ TEST_F(BrokenAssets, BadTimelinesArtSoundsAndSavesGiveClearErrorsOrTheFallback) 
         }
     }
     // The bad save was set aside, not lost.
-    EXPECT_TRUE(fs::exists(dir_ / "save" / "totalScore.json.bad"));
+    EXPECT_TRUE(fs::exists(dir_ / "save" / "totalScore.json.bad-1"));
+}
+
+TEST_F(BrokenAssets, OneBadSavedValueLeavesTheOthersInPlayAndInTheSave) {
+    const std::string original = "{\"newgame\": 1, \"medal03\": 1, \"setnav\": 4, \"setalpha\": \"x\", "
+                                 "\"totalTrendles\": 12}";
+    write("save/totalScore.json", original);
+    write("save/totalScore.json.bad-1", "an older bad save");
+    const AppRun r = run();
+    ASSERT_EQ(r.exitCode, 0) << r.output.substr(0, 3000);
+    EXPECT_NE(r.output.find("/setalpha: expected a whole number from 1 to 5, found string \"x\"; using 2"),
+              std::string::npos)
+        << r.output.substr(0, 3000);
+    for (const char* kept : {"\"medal03\": 1", "\"setnav\": 4", "\"setalpha\": 2", "\"totalTrendles\": 12"}) {
+        EXPECT_NE(r.output.find(kept), std::string::npos) << kept;
+    }
+    std::ifstream saved(dir_ / "save" / "totalScore.json");
+    const auto json = nlohmann::json::parse(saved);
+    EXPECT_EQ(json.value("medal03", -1), 1);
+    EXPECT_EQ(json.value("setnav", -1), 4);
+    EXPECT_EQ(json.value("setalpha", -1), 2);
+    EXPECT_EQ(json.value("totalTrendles", -1), 12);
+    std::ifstream older(dir_ / "save" / "totalScore.json.bad-1");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(older), {}), "an older bad save");
+    std::ifstream copy(dir_ / "save" / "totalScore.json.bad-2");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copy), {}), original);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -147,23 +148,20 @@ TEST(SavedStore, AMalformedFileIsMovedAsideWithOneMessageAndTheStoreStartsEmpty)
         {"bad token inside", "{\n  \"a\": 1,\n  \"b\": oops\n}\n", "totalScore.json:3:8:"},
         {"truncated",        "{\n  \"totalTrendles\": 4",          "totalScore.json:2:21:"},
         {"an array",         "[1, 2, 3]",                        "expected an object, found array"},
-        {"a string value",   "{\"medal01\": \"yes\"}",           "/medal01: expected an integer, found string"},
-        {"a fraction",       "{\"setnav\": 1.5}",                "/setnav: expected an integer"},
-        {"1e20",             "{\"totalTrendles\": 1e20}",        "/totalTrendles: expected an integer"},
-        {"too large",        "{\"totalTrendles\": 2147483648}",  "/totalTrendles: value 2147483648 is out of range"},
-        {"too small",        "{\"totalTrendles\": -2147483649}", "/totalTrendles: value -2147483649 is out of range"},
-        {"a nested object",  "{\"a\": {\"b\": 1}}",              "/a: expected an integer, found object"},
         {"null",             "null",                             "expected an object, found null"},
         {"an empty file",    "",                                 "totalScore.json:1:1:"},
+        {"1e999",            "{\"medal01\": 1,\n \"totalTrendles\": 1e999}", "totalScore.json:2:23: not valid JSON: number overflow parsing '1e999'"},
+        {"binary",           "{\"a\": 1, \xff\x1b}",              "totalScore.json:1:10: not valid JSON: syntax error while parsing object key - invalid literal; last read: '1, \\xff'"},
     };
     // clang-format on
     for (const MalformedCase& c : cases) {
         SCOPED_TRACE(c.label);
         TempFolder temp;
         const fs::path file = temp.path() / "totalScore.json";
-        const fs::path bad = temp.path() / "totalScore.json.bad";
+        const fs::path older = temp.path() / "totalScore.json.bad-1";
+        const fs::path bad = temp.path() / "totalScore.json.bad-2";
         writeFile(file, c.content);
-        writeFile(bad, "an older bad file");
+        writeFile(older, "an older bad file");
         std::ostringstream log;
 
         SavedStore store = SavedStore::open(temp.path(), "totalScore", log);
@@ -171,7 +169,9 @@ TEST(SavedStore, AMalformedFileIsMovedAsideWithOneMessageAndTheStoreStartsEmpty)
         EXPECT_TRUE(store.values().empty());
         EXPECT_FALSE(fs::exists(file));
         EXPECT_EQ(readFile(bad), c.content);
+        EXPECT_EQ(readFile(older), "an older bad file"); // never replaced by a later bad load
         const std::string message = log.str();
+        EXPECT_EQ(message.find_first_of("\x1b\xff"), std::string::npos) << "raw bytes of the file in the message";
         EXPECT_NE(message.find(file.string()), std::string::npos) << message;
         EXPECT_NE(message.find(c.expected), std::string::npos) << message;
         EXPECT_NE(message.find(bad.string()), std::string::npos) << message;
@@ -181,7 +181,7 @@ TEST(SavedStore, AMalformedFileIsMovedAsideWithOneMessageAndTheStoreStartsEmpty)
 
 TEST(SavedStore, AStoreThatStartedEmptyAfterABadFileSavesAFreshFile) {
     TempFolder temp;
-    writeFile(temp.path() / "totalScore.json", "{\"newgame\": true}");
+    writeFile(temp.path() / "totalScore.json", "{\"newgame\": tru");
     std::ostringstream log;
     SavedStore store = SavedStore::open(temp.path(), "totalScore", log);
     store.set("newgame", 1);
@@ -191,7 +191,108 @@ TEST(SavedStore, AStoreThatStartedEmptyAfterABadFileSavesAFreshFile) {
     SavedStore again = SavedStore::open(temp.path(), "totalScore", secondLog);
     EXPECT_EQ(again.values(), (SavedStore::Values{{"newgame", 1}}));
     EXPECT_EQ(secondLog.str(), "");
-    EXPECT_EQ(readFile(temp.path() / "totalScore.json.bad"), "{\"newgame\": true}");
+    EXPECT_EQ(readFile(temp.path() / "totalScore.json.bad-1"), "{\"newgame\": tru");
+}
+
+// The rules the game gives its store, in small: a setting 1 to 5, a medal 0 or 1, a total not negative.
+const SavedStore::Rules kRules = {
+    {"setnav", 1, 5, 2}, {"medal01", 0, 1, 0}, {"totalTrendles", 0, INT_MAX, 0}};
+
+TEST(SavedStore, OneBadValueTakesItsFallbackAndEveryGoodValueIsKept) {
+    struct Case {
+        const char* label;
+        const char* key;
+        const char* value;
+        std::optional<int> becomes; // nothing: dropped
+        const char* expected;       // a fragment of the message
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"a string",          "medal01",       "\"yes\"",       0, "/medal01: expected a whole number from 0 to 1, found string \"yes\"; using 0"},
+        {"a fraction",        "setnav",        "1.5",           2, "/setnav: expected a whole number from 1 to 5, found number 1.5; using 2"},
+        {"1e20",              "totalTrendles", "1e20",          0, "/totalTrendles: expected a whole number from 0 to 2147483647, found number"},
+        {"beyond int",        "totalTrendles", "2147483648",    0, "/totalTrendles: value 2147483648 is out of range"},
+        {"below int",         "totalTrendles", "-2147483649",   0, "/totalTrendles: value -2147483649 is out of range"},
+        {"huge unsigned",     "setnav",        "18446744073709551615", 2, "/setnav: value 18446744073709551615 is out of range"},
+        {"an object",         "medal01",       "{\"b\": 1}",    0, "found object {\"b\":1}; using 0"},
+        {"an array",          "setnav",        "[3]",           2, "found array [3]; using 2"},
+        {"a bool",            "medal01",       "true",          0, "found boolean true; using 0"},
+        {"null",              "setnav",        "null",          2, "found null null; using 2"},
+        {"a setting of 9",    "setnav",        "9",             2, "/setnav: value 9 is out of range: expected a whole number from 1 to 5; using 2"},
+        {"a setting of 0",    "setnav",        "0",             2, "/setnav: value 0 is out of range"},
+        {"a medal of 2",      "medal01",       "2",             0, "/medal01: value 2 is out of range"},
+        {"a negative total",  "totalTrendles", "-1",            0, "/totalTrendles: value -1 is out of range"},
+        {"no rule, a string", "other",         "\"x\"",         std::nullopt, "/other: expected a whole number within int, found string \"x\"; dropped"},
+        {"no rule, too big",  "other",         "4294967296",    std::nullopt, "/other: value 4294967296 is out of range"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempFolder temp;
+        const fs::path file = temp.path() / "totalScore.json";
+        const std::string content =
+            std::string("{\"medal01\": 1, \"setnav\": 4, \"totalTrendles\": 17, \"zzz\": -5, \"") + c.key +
+            "\": " + c.value + "}";
+        writeFile(file, content);
+        writeFile(temp.path() / "totalScore.json.bad-1", "an older bad file");
+        std::ostringstream log;
+
+        SavedStore store = SavedStore::open(temp.path(), "totalScore", log, kRules);
+
+        SavedStore::Values expected{{"medal01", 1}, {"setnav", 4}, {"totalTrendles", 17}, {"zzz", -5}};
+        expected.erase(c.key);
+        if (c.becomes) {
+            expected[c.key] = *c.becomes;
+        }
+        EXPECT_EQ(store.values(), expected);
+        const std::string message = log.str();
+        EXPECT_NE(message.find(file.string() + ": /" + c.key), std::string::npos) << message;
+        EXPECT_NE(message.find(c.expected), std::string::npos) << message;
+        EXPECT_NE(message.find("kept as " + (temp.path() / "totalScore.json.bad-2").string()),
+                  std::string::npos)
+            << message;
+        EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 2) << message;
+        // The file as it was is kept aside, the older copy too, and the live save holds the repaired values.
+        EXPECT_EQ(readFile(temp.path() / "totalScore.json.bad-2"), content);
+        EXPECT_EQ(readFile(temp.path() / "totalScore.json.bad-1"), "an older bad file");
+        std::ostringstream again;
+        EXPECT_EQ(SavedStore::open(temp.path(), "totalScore", again, kRules).values(), expected);
+        EXPECT_EQ(again.str(), "");
+    }
+}
+
+TEST(SavedStore, EveryBadValueOfOneFileIsReportedAndEachBadLoadKeepsItsOwnCopy) {
+    TempFolder temp;
+    const fs::path file = temp.path() / "totalScore.json";
+    const std::string first = "{\"medal01\": \"gold\", \"setnav\": 3, \"totalTrendles\": -4}";
+    writeFile(file, first);
+    std::ostringstream log;
+    EXPECT_EQ(SavedStore::open(temp.path(), "totalScore", log, kRules).values(),
+              (SavedStore::Values{{"medal01", 0}, {"setnav", 3}, {"totalTrendles", 0}}));
+    EXPECT_NE(log.str().find("/medal01:"), std::string::npos) << log.str();
+    EXPECT_NE(log.str().find("/totalTrendles:"), std::string::npos) << log.str();
+
+    const std::string second = "{\"medal01\": 1, \"setnav\": 77}";
+    writeFile(file, second);
+    SavedStore::open(temp.path(), "totalScore", log, kRules);
+    writeFile(file, "not json");
+    SavedStore::open(temp.path(), "totalScore", log, kRules);
+
+    EXPECT_EQ(readFile(temp.path() / "totalScore.json.bad-1"), first);
+    EXPECT_EQ(readFile(temp.path() / "totalScore.json.bad-2"), second);
+    EXPECT_EQ(readFile(temp.path() / "totalScore.json.bad-3"), "not json");
+    EXPECT_FALSE(fs::exists(file));
+}
+
+TEST(SavedStore, ALeftoverTempFileIsRemovedAtOpen) {
+    TempFolder temp;
+    writeFile(temp.path() / "totalScore.json.tmp", "{\"half\": wri");
+    writeFile(temp.path() / "totalScore.json", "{\"totalTrendles\": 1}");
+    std::ostringstream log;
+    SavedStore store = SavedStore::open(temp.path(), "totalScore", log);
+    EXPECT_EQ(store.values(), (SavedStore::Values{{"totalTrendles", 1}}));
+    EXPECT_EQ(entriesOf(temp.path()), (std::vector<std::string>{"totalScore.json"}));
+    EXPECT_EQ(log.str(), "");
 }
 
 TEST(SavedStore, FlushFailsWithAMessageWhenTheFolderCannotBeMade) {
