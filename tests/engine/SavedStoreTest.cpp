@@ -171,7 +171,8 @@ TEST(SavedStore, AMalformedFileIsMovedAsideWithOneMessageAndTheStoreStartsEmpty)
         EXPECT_EQ(readFile(bad), c.content);
         EXPECT_EQ(readFile(older), "an older bad file"); // never replaced by a later bad load
         const std::string message = log.str();
-        EXPECT_EQ(message.find_first_of("\x1b\xff"), std::string::npos) << "raw bytes of the file in the message";
+        EXPECT_EQ(message.find_first_of("\x1b\xff"), std::string::npos)
+            << "raw bytes of the file in the message";
         EXPECT_NE(message.find(file.string()), std::string::npos) << message;
         EXPECT_NE(message.find(c.expected), std::string::npos) << message;
         EXPECT_NE(message.find(bad.string()), std::string::npos) << message;
