@@ -258,7 +258,7 @@ TEST_F(Startup, AnUnreadableSaveIsSetAsideAndTheGameStartsFromTheDefaults) {
     writeSave("{\"newgame\": 1, \"totalTrendles\": ");
     launch();
     run(3);
-    EXPECT_TRUE(std::filesystem::exists(save.path() / "totalScore.json.bad"));
+    EXPECT_TRUE(std::filesystem::exists(save.path() / "totalScore.json.bad-1"));
     EXPECT_NE(log.str().find("totalScore.json"), std::string::npos) << log.str();
     EXPECT_EQ(root().mySO->get("newgame"), 1);
     EXPECT_EQ(root().setalpha, 2);
