@@ -135,7 +135,9 @@ void SavedStore::readFile(const Rules& rules) {
 
     Values read;
     bool repaired = false;
-    for (const auto& [key, value] : json.items()) {
+    for (const auto& item : json.items()) {
+        const std::string& key = item.key();
+        const nlohmann::json& value = item.value();
         const auto rule =
             std::find_if(rules.begin(), rules.end(), [&](const KeyRule& r) { return r.key == key; });
         const KeyRule* keyRule = rule == rules.end() ? nullptr : &*rule;
