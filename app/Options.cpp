@@ -28,7 +28,7 @@ std::string usage() {
            "end\n"
            "  --touches FILE        the touch script to play, headless or in the window (see README)\n"
            "  --arch NAME           headless: the processor architecture to report (e.g. ARM)\n"
-           "  --verbose             print timing figures at exit\n";
+           "  --verbose             print timing figures (headless: the time of each 10000 ticks)\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {

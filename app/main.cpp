@@ -12,6 +12,8 @@
 #include "engine/sdl/SdlApp.h"
 #endif
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -68,11 +70,26 @@ int runHeadless(const app::Options& o) {
     }
     platform.setPreferencePath(o.saveDir.empty() ? std::filesystem::path(".") : o.saveDir);
     engine::headless::HeadlessAudio audio(o.assets / "sounds");
+    audio.records.setLimit(0); // nothing here reads them: a run of any length keeps none
     auto game = loadGame(o, audio, platform);
     if (!game || !game->start(o.seed)) {
         return 1;
     }
-    engine::headless::runFrames(game->stage(), audio, o.frames, script ? &*script : nullptr);
+    const auto* touches = script ? &*script : nullptr;
+    if (!o.verbose) {
+        engine::headless::runFrames(game->stage(), audio, o.frames, touches);
+    } else {
+        // The time of each block of ticks, to see whether a long run slows down as it goes.
+        constexpr std::uint64_t kBlock = 10000;
+        for (std::uint64_t done = 0; done < o.frames;) {
+            const std::uint64_t count = std::min(kBlock, o.frames - done);
+            const auto start = std::chrono::steady_clock::now();
+            engine::headless::runFrames(game->stage(), audio, count, touches);
+            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+            std::cerr << "ticks " << done + 1 << " to " << done + count << ": " << took.count() << " ms\n";
+            done += count;
+        }
+    }
     std::cout << game::dumpState(*game).dump(2) << "\n";
     return 0;
 }

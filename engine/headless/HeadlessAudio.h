@@ -7,6 +7,11 @@
 // duration ends there and is reported by takeCompleted(). Durations are read once per file with
 // libmpg123, walking frame headers without decoding.
 //
+// Cost: advance() walks only the channels still playing; a stopped or ended channel leaves that walk
+// and keeps just its last position, volume and pan. The records keep the most recent ones only
+// (RecordLog's limit), so a run of any length holds a bounded log and a tick late in a long run costs
+// what it cost early on.
+//
 // A missing or broken file is reported once on standard error; its channel has duration 0, stays at
 // position 0, keeps playing until stopped and never completes.
 //
@@ -15,6 +20,8 @@
 
 #include "engine/Audio.h"
 
+#include <cstddef>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -40,6 +47,43 @@ public:
         double pan = 0.0;    // SetVolume
     };
 
+    /// The commands, oldest first, of which the most recent `limit()` are kept. Indices count every record
+    /// made since the start (or the last clear()), so a mark taken as `size()` stays valid while later
+    /// records come; reading a record that was dropped throws std::out_of_range.
+    class RecordLog {
+    public:
+        using const_iterator = std::deque<Record>::const_iterator;
+        using const_reverse_iterator = std::deque<Record>::const_reverse_iterator;
+
+        /// Enough for every record of a test; a whole-game soak keeps its latest ones.
+        static constexpr std::size_t kDefaultLimit = 1 << 16;
+
+        /// Every record made (kept or not).
+        std::size_t size() const { return dropped_ + kept_.size(); }
+        bool empty() const { return size() == 0; }
+        /// The record made `index`-th, counting from 0.
+        const Record& operator[](std::size_t index) const;
+        const Record& back() const { return kept_.back(); }
+        /// The kept records, oldest first; from(index) starts at the record made `index`-th.
+        const_iterator begin() const { return kept_.begin(); }
+        const_iterator end() const { return kept_.end(); }
+        const_iterator from(std::size_t index) const;
+        const_reverse_iterator rbegin() const { return kept_.rbegin(); }
+        const_reverse_iterator rend() const { return kept_.rend(); }
+        /// Forgets every record; indices start again at 0.
+        void clear();
+        std::size_t limit() const { return limit_; }
+        /// Keeps at most `limit` records from now on (0 keeps none, counting them only).
+        void setLimit(std::size_t limit);
+        void push(Record record);
+
+    private:
+        void trim();
+        std::deque<Record> kept_;
+        std::size_t dropped_ = 0;
+        std::size_t limit_ = kDefaultLimit;
+    };
+
     explicit HeadlessAudio(std::filesystem::path soundsFolder);
 
     ChannelId play(std::string_view file, double startMs, bool loop, SoundKind kind) override;
@@ -62,8 +106,11 @@ public:
     /// How many times advance() has been called.
     int frame() const { return frame_; }
 
-    /// Every command so far, oldest first.
-    std::vector<Record> records;
+    /// The commands so far, oldest first (the most recent records.limit() of them).
+    RecordLog records;
+
+    /// Channels that advance() walks: those still playing.
+    std::size_t playingChannels() const { return playing_.size(); }
 
 private:
     struct Channel {
@@ -75,8 +122,14 @@ private:
         bool playing = true;
     };
 
+    /// The channel of `id`, or nullptr for 0 and ids never handed out.
+    Channel* channel(ChannelId id);
+    const Channel* channel(ChannelId id) const;
+    void leavePlaying(ChannelId id);
+
     std::filesystem::path soundsFolder_;
-    std::map<ChannelId, Channel> channels_;
+    std::vector<Channel> channels_;  // channel id - 1 -> its state; ids are handed out in order
+    std::vector<ChannelId> playing_; // the ids still playing, in increasing order
     std::map<std::string, double, std::less<>> durations_;
     std::vector<ChannelId> completed_;
     double globalVolume_ = 1.0;

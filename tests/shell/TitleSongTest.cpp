@@ -103,10 +103,9 @@ TEST_F(TitleSong, InPlayTheCopyPausesWhenThePlayerIsFarAndResumesWhereItPaused) 
     EXPECT_EQ(inWorld->nowplaying, 1);
     ASSERT_NE(inWorld->channel, pausedChannel);
     // Other sounds play meanwhile (the player's steps): find the copy's own restart.
-    const auto play =
-        std::find_if(audio.records.begin() + long(mark), audio.records.end(), [](const auto& r) {
-            return r.command == Command::Play && r.file == "song_glorvane.mp3";
-        });
+    const auto play = std::find_if(audio.records.from(mark), audio.records.end(), [](const auto& r) {
+        return r.command == Command::Play && r.file == "song_glorvane.mp3";
+    });
     ASSERT_NE(play, audio.records.end());
     EXPECT_DOUBLE_EQ(play->startMs, pausedAt);
     // The copy, a child of the root, takes its pass before the body's own steps in the tick: the mix is
@@ -130,10 +129,9 @@ TEST_F(TitleSong, ReachingItsEndOnTheTitleRestartsItFromTheBeginningOnANewChanne
     EXPECT_EQ(root().currentFrame(), 5);
     EXPECT_FALSE(audio.playing(first));
     // Other sounds play meanwhile (the player's first steps): find the song's own restart.
-    const auto play =
-        std::find_if(audio.records.begin() + long(mark), audio.records.end(), [](const auto& r) {
-            return r.command == Command::Play && r.file == game::TitleSong::kFile;
-        });
+    const auto play = std::find_if(audio.records.from(mark), audio.records.end(), [](const auto& r) {
+        return r.command == Command::Play && r.file == game::TitleSong::kFile;
+    });
     ASSERT_NE(play, audio.records.end());
     EXPECT_EQ(play->file, "song_glorvane2.mp3");
     EXPECT_EQ(play->startMs, 0);

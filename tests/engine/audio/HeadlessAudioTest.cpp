@@ -3,6 +3,8 @@
 #include "AudioTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -76,6 +78,63 @@ TEST(HeadlessAudio, ReadsEachFilesRealDurationAndZeroForAFileItCannotRead) {
     const auto first = errors.find(audiotest::kMissing);
     ASSERT_NE(first, std::string::npos);
     EXPECT_EQ(errors.find(audiotest::kMissing, first + 1), std::string::npos) << errors;
+}
+
+TEST(HeadlessAudio, EndedAndStoppedChannelsLeaveTheWalkAndKeepWhatTheyLastHad) {
+    HeadlessAudio audio(fixtures());
+    const auto song = audio.play(audiotest::kToneOneSecond, 0.0, true, SoundKind::Stream);
+    const auto stopped = audio.play(audiotest::kToneOneSecond, 0.0, false, SoundKind::Stream);
+    std::vector<engine::ChannelId> steps;
+    for (int i = 0; i < 2000; ++i) {
+        steps.push_back(audio.play(audiotest::kToneHalfSecond, 0.0, false, SoundKind::Effect));
+    }
+    audio.advance(100.0);
+    audio.setVolume(stopped, 0.25, 0.5);
+    audio.stop(stopped);
+    EXPECT_EQ(audio.playingChannels(), 2001u);
+    for (int i = 0; i < 5; ++i) {
+        audio.advance(100.0);
+    }
+    // The 2000 steps ended together, in the order they started; only the looping song is walked now.
+    EXPECT_EQ(audio.takeCompleted(), steps);
+    EXPECT_EQ(audio.playingChannels(), 1u);
+    EXPECT_TRUE(audio.playing(song));
+    EXPECT_NEAR(audio.position(song), 600.0, 1e-9);
+    EXPECT_FALSE(audio.playing(steps.back()));
+    EXPECT_NEAR(audio.position(steps.back()), 500.0, 0.05);
+    EXPECT_FALSE(audio.playing(stopped));
+    EXPECT_NEAR(audio.position(stopped), 100.0, 1e-9);
+    EXPECT_EQ(audio.volume(stopped), 0.25);
+    EXPECT_EQ(audio.pan(stopped), 0.5);
+    audio.stop(steps.front()); // a stale id: nothing happens
+    EXPECT_NEAR(audio.position(steps.front()), 500.0, 0.05);
+    EXPECT_TRUE(audio.takeCompleted().empty());
+    EXPECT_EQ(audio.position(99999), 0.0);
+}
+
+TEST(HeadlessAudio, TheRecordsKeepTheLatestAndCountEveryOne) {
+    HeadlessAudio audio(fixtures());
+    audio.records.setLimit(3);
+    for (int i = 0; i < 5; ++i) {
+        audio.setGlobalVolume(i / 10.0);
+    }
+    const auto& r = audio.records;
+    EXPECT_EQ(r.size(), 5u);
+    EXPECT_EQ(std::distance(r.begin(), r.end()), 3);
+    EXPECT_DOUBLE_EQ(r[2].volume, 0.2);
+    EXPECT_DOUBLE_EQ(r[4].volume, 0.4);
+    EXPECT_DOUBLE_EQ(r.from(3)->volume, 0.3);
+    EXPECT_EQ(r.from(5), r.end());
+    EXPECT_THROW((void)r[1], std::out_of_range) << "a dropped record is never read as another";
+    EXPECT_THROW((void)r.from(1), std::out_of_range);
+    EXPECT_THROW((void)r[5], std::out_of_range);
+
+    audio.records.setLimit(0);
+    audio.setGlobalVolume(1.0);
+    EXPECT_EQ(r.size(), 6u);
+    EXPECT_EQ(r.begin(), r.end());
+    audio.records.clear();
+    EXPECT_TRUE(r.empty());
 }
 
 } // namespace
