@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and be tested.
-# Usage: scripts/install-deps.sh [--tools]
+# Usage: scripts/install-deps.sh [--tools | --fuzz]
 #   --tools  also installs what tools/ needs to regenerate the assets and what the
 #            window/audio checks use (espeak-ng, sox, lame, Xvfb, ImageMagick, xdotool).
+#   --fuzz   also installs clang and its libFuzzer runtime, for the fuzz targets under tests/fuzz/.
 # Does nothing when everything is present. Must run as root (or with sudo available).
 set -euo pipefail
 
@@ -14,6 +15,9 @@ packages=(
 )
 if [[ "${1:-}" == "--tools" ]]; then
     packages+=(python3 python3-fonttools espeak-ng sox libsox-fmt-mp3 lame librsvg2-bin xvfb xauth imagemagick xdotool)
+fi
+if [[ "${1:-}" == "--fuzz" ]]; then
+    packages+=(clang libclang-rt-dev)
 fi
 
 missing=()
