@@ -163,6 +163,21 @@ TEST_F(BrokenAssets, BadTimelinesArtSoundsAndSavesGiveClearErrorsOrTheFallback) 
     EXPECT_TRUE(fs::exists(dir_ / "save" / "totalScore.json.bad-1"));
 }
 
+TEST_F(BrokenAssets, ASongWhoseHeaderClaimsBillionsOfFramesIsPlayedForWhatItHolds) {
+    // The encoder's info frame counts the MPEG frames in the 4 bytes 8 after its "Info" tag.
+    const fs::path song = dir_ / "assets" / "sounds" / "song_glorvane2.mp3";
+    std::ifstream in(song, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    const auto info = bytes.find("Info");
+    ASSERT_LT(info, 64u);
+    bytes.replace(info + 8, 4, "\x7f\xff\xff\xff");
+    std::ofstream(song, std::ios::binary | std::ios::trunc) << bytes;
+    const AppRun r = run();
+    ASSERT_EQ(r.exitCode, 0) << r.output.substr(0, 3000);
+    EXPECT_NE(r.output.find("\"tick\": 360"), std::string::npos) << "the game went on";
+}
+
 TEST_F(BrokenAssets, OneBadSavedValueLeavesTheOthersInPlayAndInTheSave) {
     const std::string original = "{\"newgame\": 1, \"medal03\": 1, \"setnav\": 4, \"setalpha\": \"x\", "
                                  "\"totalTrendles\": 12}";
