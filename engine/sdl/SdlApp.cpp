@@ -5,12 +5,25 @@
 #include <SDL.h>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <ostream>
 
 namespace engine::sdl {
 
 namespace {
+
+/// Writes recorded quads one a line: texture number, its width and height, x0 y0 .. x3 y3, alpha.
+void writeQuads(const std::string& path, const std::vector<QuadRecord>& quads) {
+    std::ofstream out(path);
+    for (const QuadRecord& q : quads) {
+        out << q.texture << ' ' << q.texW << ' ' << q.texH;
+        for (int i = 0; i < 4; ++i) {
+            out << ' ' << q.x[i] << ' ' << q.y[i];
+        }
+        out << ' ' << int(q.alpha) << '\n';
+    }
+}
 
 constexpr int kMouseFinger = 0;
 constexpr int kFirstTouchFinger = 1000;
@@ -217,6 +230,15 @@ int SdlApp::run(Stage& stage, const RunOptions& opts) {
         }
     }
 
+    // TRENDLE_QUAD_DUMP=TICK:file writes the quads of the first draw after tick TICK, one a line (texture
+    // number, texture width and height, the four corners, alpha), for bench/bare_quads.
+    std::uint64_t quadDumpTick = 0;
+    std::string quadDumpPath;
+    if (const char* dump = std::getenv("TRENDLE_QUAD_DUMP"); dump != nullptr && std::strchr(dump, ':')) {
+        quadDumpTick = std::strtoull(dump, nullptr, 10);
+        quadDumpPath = std::strchr(dump, ':') + 1;
+    }
+
     bool quit = false;
     while (!quit) {
         SDL_Event event;
@@ -254,7 +276,14 @@ int SdlApp::run(Stage& stage, const RunOptions& opts) {
 
         const std::uint64_t drawStart = SDL_GetPerformanceCounter();
         tickCounts += drawStart - tickStart;
+        const bool dumpQuads = !quadDumpPath.empty() && stage.tickCount() >= quadDumpTick;
+        renderer_->setQuadRecording(dumpQuads);
         renderer_->draw(stage);
+        if (dumpQuads) {
+            writeQuads(quadDumpPath, renderer_->lastStats().recorded);
+            quadDumpPath.clear();
+            renderer_->setQuadRecording(false);
+        }
         for (auto it = pending.begin(); it != pending.end();) {
             if (stage.tickCount() >= it->first) {
                 if (!saveScreenshot(it->second)) {

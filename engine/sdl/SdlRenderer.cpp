@@ -80,6 +80,7 @@ FitTransform SdlRenderer::fitFor(const Stage& stage) const {
 void SdlRenderer::draw(const Stage& stage) {
     ++drawCount_;
     stats_ = {};
+    recordedTextures_.clear();
     prefetchLeft_ = kPrefetchBytesPerDraw;
     SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -171,6 +172,19 @@ void SdlRenderer::quad(SDL_Texture* texture, const Matrix& m, const Rect& local,
     static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
     ++stats_.quads;
+    if (recordQuads_) {
+        QuadRecord q;
+        if (texture) {
+            q.texture = recordedTextures_.emplace(texture, int(recordedTextures_.size()) + 1).first->second;
+            SDL_QueryTexture(texture, nullptr, nullptr, &q.texW, &q.texH);
+        }
+        for (int i = 0; i < 4; ++i) {
+            q.x[i] = v[i].position.x;
+            q.y[i] = v[i].position.y;
+        }
+        q.alpha = a;
+        stats_.recorded.push_back(q);
+    }
 }
 
 SdlRenderer::BitmapTexture* SdlRenderer::textureOf(const PixelStore& store) {

@@ -60,13 +60,23 @@ struct PixelStore;
 
 namespace engine::sdl {
 
+/// One quad handed to SDL, as the quad recording keeps it: the texture (its number among the draw's
+/// textures, 0 for a filled rectangle) and its size, the four corners in output pixels and its alpha.
+struct QuadRecord {
+    int texture = 0;
+    int texW = 0, texH = 0;
+    float x[4] = {}, y[4] = {};
+    std::uint8_t alpha = 255;
+};
+
 /// What the last draw() did, for the verbose report and benchmarks.
 struct RenderStats {
-    int quads = 0;               ///< textured and filled quads handed to SDL
-    int culled = 0;              ///< quads skipped because they lay wholly outside the window
-    int texturesCreated = 0;     ///< bitmap and text textures made during this draw
-    int texturesPrefetched = 0;  ///< of them, bitmap textures made ahead for bitmaps not shown
-    std::size_t bitmapBytes = 0; ///< video memory held by bitmap textures after this draw
+    int quads = 0;                    ///< textured and filled quads handed to SDL
+    int culled = 0;                   ///< quads skipped because they lay wholly outside the window
+    int texturesCreated = 0;          ///< bitmap and text textures made during this draw
+    int texturesPrefetched = 0;       ///< of them, bitmap textures made ahead for bitmaps not shown
+    std::size_t bitmapBytes = 0;      ///< video memory held by bitmap textures after this draw
+    std::vector<QuadRecord> recorded; ///< the quads drawn, while recording is on (setQuadRecording)
 };
 
 class SdlRenderer {
@@ -104,6 +114,8 @@ public:
         debugOutlines_ = on;
         styler_ = std::move(styler);
     }
+    /// While on, each draw keeps its quads in lastStats().recorded (for the bare-stack comparison).
+    void setQuadRecording(bool on) { recordQuads_ = on; }
     bool debugOutlines() const { return debugOutlines_; }
 
     /// The SDL render driver's name ("opengl", "opengles2", ... "software").
@@ -161,6 +173,8 @@ private:
     bool ttfStarted_ = false;
     bool fontFailed_ = false;
     bool premultipliedFailed_ = false;
+    bool recordQuads_ = false;
+    std::map<SDL_Texture*, int> recordedTextures_;
     bool debugOutlines_ = false;
     OutlineStyler styler_;
     int maxTexture_ = 4096;
