@@ -10,8 +10,6 @@ void DeadTint::frameScript(int frame) {
         setVisible(true);
     } else if (frame == kDarkHold) {
         stop();
-    } else if (frame == kFrames) {
-        gotoAndStop(1);
     }
 }
 

@@ -3,8 +3,9 @@
 // view.
 //
 // Timeline (40 frames): frame 1 hides it and stops; "dark" (frame 2) shows it and its keys darken it up
-// to frame 20, where it holds, stopped; "light" (frame 21) lightens it, and frame 40 sends it back to
-// frame 1, hidden and stopped.
+// to frame 20, where it holds, stopped; "light" (frame 21) lightens it up to frame 40, after which the
+// timeline wraps to frame 1, hidden and stopped. The camera carries it; nothing scales it, so its box
+// (in its timeline) is large enough for any window the stage is fitted into.
 #pragma once
 
 #include "engine/Clip.h"

@@ -15,9 +15,11 @@ OTHER_CARDS = [29, 30, 31, *range(100, 111)]
 RANDOM_CARDS = 100
 
 
-# Placed at the camera's own x and y, which look ahead of the player and sit low, the tint must reach
-# from 745 left of and above that point to 1655 right of and 860 below it to cover a 16:9 screen.
-TINT_LEFT, TINT_TOP, TINT_RIGHT, TINT_BOTTOM = -745, -745, 1655, 860
+# Placed at the camera's own x and y, which swing from 327 to 617 and from 145 to 830, the tint is not
+# zoomed with the world: it must cover every window the stage is fitted into (a wider window shows more
+# of the stage on both sides). A box this large covers windows up to about 15 times wider than high; the
+# renderer clips the fill to the window, so the extra area costs nothing.
+TINT_LEFT, TINT_TOP, TINT_RIGHT, TINT_BOTTOM = -4000, -2000, 4800, 2500
 
 
 def dead_tint():
