@@ -1,4 +1,4 @@
-// DeadTint (`deadtintfancy_1116`): the dark-screen overlay over the ghost's town, GameRoot's child
+// DeadTint (`deadtintfancy_1116`): the dark-screen overlay over the ghost's town, GameState's child
 // `deadtint`, laid out around its own origin so that, placed at the camera's x and y, it covers the
 // view.
 //

@@ -1,13 +1,62 @@
 #include "death/DeathClasses.h"
 
+#include "death/CorpseBody.h"
 #include "death/CorpseManager.h"
+#include "death/CorpseSlot.h"
 #include "death/DeadTint.h"
+#include "death/DeathZone.h"
+#include "death/SlotRotation.h"
+#include "state/GameState.h"
+#include "world/RestingClip.h"
+
+#include <memory>
+#include <string>
 
 namespace game {
 
+namespace {
+
+/// A depth anchor (`swapper_779`): hidden from its first frame; only its place among the manager's
+/// children counts.
+class DepthAnchor : public engine::Clip {
+protected:
+    void frameScript(int frame) override {
+        if (frame == 1) {
+            setVisible(false);
+            stop();
+        }
+    }
+};
+
+} // namespace
+
 void registerDeathClasses(engine::ClipRegistry& registry) {
     registry.add<CorpseManager>(CorpseManager::kSymbol);
+    // The corpse manager the root's `deadbodies` refers to, with its slots and their corpses.
+    registry.addDumpPoint("deadbodies", [](const engine::Clip& root) -> const engine::Clip* {
+        return static_cast<const GameState&>(root).deadbodies.get();
+    });
     registry.add<DeadTint>(DeadTint::kSymbol);
+    registry.add<CorpseBody>(CorpseBody::kSymbol);
+    registry.add<SlotRotation>(SlotRotation::kSymbol);
+    registry.add<DepthAnchor>("swapper_779");
+    for (const CorpseSlot::Member& m : CorpseSlot::kMembers) {
+        registry.add(m.symbol, [&m] { return std::make_unique<CorpseSlot>(m); });
+    }
+    for (const DeathZone::Member& m : DeathZone::kMembers) {
+        registry.add(m.symbol, [&m] { return std::make_unique<DeathZone>(m); });
+    }
+    // The corpse's parts and the roof's areas rest on the frame they are sent to.
+    for (const char* symbol : {"corpseHead", "corpseChest", "corpseArm", "corpseForearm", "corpseHand",
+                               "corpseFoot", "corpseLedge", "corpseLedge2", "goblinRoof"}) {
+        registry.add<RestingClip>(symbol);
+    }
+    for (int v = 1; v <= 10; ++v) {
+        registry.add<RestingClip>("corpseHeadStages" + std::to_string(v));
+    }
+    for (int f = 15; f <= 17; ++f) {
+        registry.add<RestingClip>("corpseHeadScene" + std::to_string(f));
+    }
 }
 
 } // namespace game

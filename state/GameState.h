@@ -84,6 +84,8 @@ public:
     int demonshot = 0;
     int maidenshutup = 0;
     engine::ClipRef<engine::Clip> deadbodies;
+    /// The corpse slots `deadjump1` .. `deadjump13` at [0] .. [12], published by the corpse manager.
+    std::array<engine::ClipRef<engine::Clip>, 13> deadjump{};
     engine::ClipRef<engine::Clip> activecorpse;
     int reborn = 0;
     int elephonepulled = 0;

@@ -27,9 +27,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from timelines import body, controls, elevator, hall, others, pieces, player, sections, shell, sounds, voice, world  # noqa: E402
+from timelines import body, controls, death, elevator, hall, others, pieces, player, sections, shell, sounds, voice, world  # noqa: E402
 
-MODULES = (shell, body, controls, world, sections, pieces, player, others, voice, sounds, elevator, hall)
+MODULES = (shell, body, controls, world, sections, pieces, player, others, voice, sounds, elevator, hall, death)
 
 
 def all_timelines():

@@ -60,8 +60,6 @@ def timelines():
         dead_tint(),
         tweeter(),
         random_feed(),
-        # The corpse manager: it stores itself in the root's `deadbodies` and rests on its one frame.
-        timeline('Timeline_667'),
         timeline('subtitles_1190'),
         # The credits: resting on frame 1 until the last speech line plays them (the ending fills them).
         timeline('TMPt7bjfcmhst', frames=2),
