@@ -8,6 +8,7 @@
 #include "state/GameState.h"
 #include "world/World.h"
 
+#include <cmath>
 #include <string_view>
 
 namespace game {
@@ -147,15 +148,24 @@ void DeathZone::framing(double scale, double vadjust) {
     }
 }
 
+namespace {
+
+/// One slow-motion step, kept on whole tenths so that ten steps land exactly on 1 and 2.
+double stepped(double value, double step) {
+    return std::round((value + step) * 10) / 10;
+}
+
+} // namespace
+
 void DeathZone::slowDown() {
     const CorpseManager* m = manager();
     Camera* cam = m != nullptr ? m->camera() : nullptr;
     PhysicsBody* body = rootOf(*this).stats.get();
     if (cam != nullptr && cam->slowmo > 1) {
-        cam->slowmo -= kSlowStep;
+        cam->slowmo = stepped(cam->slowmo, -kSlowStep);
     }
     if (body != nullptr && body->slowmo > 1) {
-        body->slowmo -= kSlowStep;
+        body->slowmo = stepped(body->slowmo, -kSlowStep);
     }
 }
 
@@ -164,10 +174,10 @@ void DeathZone::slowUp() {
     Camera* cam = m != nullptr ? m->camera() : nullptr;
     PhysicsBody* body = rootOf(*this).stats.get();
     if (cam != nullptr && cam->slowmo < kSlowest) {
-        cam->slowmo += kSlowStep;
+        cam->slowmo = stepped(cam->slowmo, kSlowStep);
     }
     if (body != nullptr && body->slowmo < kSlowest) {
-        body->slowmo += kSlowStep;
+        body->slowmo = stepped(body->slowmo, kSlowStep);
     }
 }
 

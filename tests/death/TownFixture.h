@@ -59,6 +59,7 @@ public:
 
     bool ok() const { return game_ != nullptr && root().currentFrame() == kPlayFrame; }
     engine::Stage& stage() const { return game_->stage(); }
+    game::Game& game() const { return *game_; }
     game::GameRoot& root() const { return game_->root(); }
     game::PhysicsBody& body() const { return *root().stats; }
     game::AnimationClip& guts() const { return *root().guts; }
@@ -143,6 +144,53 @@ public:
         }
         g.gotoAndPlay("idle");
         tick(20);
+    }
+
+    /// The manager's zone or area `name`.
+    engine::Clip& area(const std::string& name) const { return *corpses().child(name); }
+
+    /// A free-falling, living player at (x, y) (his feet), facing right (+1) or left (-1), in the rotation
+    /// frame of fall angle `angle`.
+    void freeFallAt(double x, double y, int facing, int angle) {
+        game::AnimationClip& g = guts();
+        if (g.dead == 1) {
+            body().gotoAndStop("alive");
+        }
+        root().facing->gotoAndStop(facing < 0 ? 1 : 2);
+        root().facing->setVisible(true);
+        g.gotoAndStop(angle == 2 ? game::AnimationClip::kAngle2First : game::AnimationClip::kSpinFirst + 1);
+        g.freefalling = 1;
+        body().setX(x);
+        body().setY(y);
+    }
+
+    /// The slot whose corpse lies on its rest `rest` (or nullptr).
+    game::CorpseSlot* slotResting(int rest) const {
+        for (int n = 1; n <= game::CorpseManager::kSlots; ++n) {
+            game::CorpseSlot* s = corpses().slot(n);
+            if (s && s->body() && !s->body()->playing() &&
+                s->body()->currentFrame() == game::CorpseBody::restFrame(rest)) {
+                return s;
+            }
+        }
+        return nullptr;
+    }
+
+    /// Ticks until no corpse plays (at most `limit` ticks); returns the ticks run.
+    int settle(int limit = 900) {
+        int t = 0;
+        for (; t < limit && anyCorpseMoving(); ++t) {
+            tick();
+        }
+        return t;
+    }
+    bool anyCorpseMoving() const {
+        for (int n = 1; n <= game::CorpseManager::kSlots; ++n) {
+            if (const game::CorpseSlot* s = corpses().slot(n); s && s->body() && s->body()->playing()) {
+                return true;
+            }
+        }
+        return false;
     }
 
 private:

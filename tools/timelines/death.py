@@ -62,7 +62,9 @@ PARTS = [
 ]
 HEAD = ('head', 44, -14)
 # Hit areas, relative to the anchor, not turned with the figure: (name, left, top, w, h).
-AREAS = [('corpse', -50, -32, 100, 32), ('pusher', -60, -44, 120, 52), ('fallcheck', -10, -12, 20, 24),
+# The landing probe `fallcheck` reaches from the figure down to where it will land, so that the roof's
+# areas meet it while the figure is still in the air.
+AREAS = [('corpse', -50, -32, 100, 32), ('pusher', -60, -44, 120, 52), ('fallcheck', -10, -12, 20, 220),
          ('soundblock', -20, -24, 40, 24)]
 LIMB_LOOKS = {
     'corpseFoot': (22, 12, INK), 'corpseChest': (74, 28, DUSK), 'corpseArm': (34, 11, DUSK),
