@@ -253,7 +253,7 @@ TEST_F(Corpses, AFreshCorpseLandsRestsAndGivesThePlayerBackByItsLineAndAngle) {
         {"street, second angle", 1100, kStreetY, -1, 2, "dead2", 13, 0},
         {"roof corner, first angle: bounced 48 right", 290, kRoofY, 1, 1, "dead1", 1, 48},
         {"roof corner, second angle: bounced 48 right", 290, kRoofY, 1, 2, "dead2", 9, 48},
-        {"bounce back, second angle: 99 left, released by the first", 765, kRoofY, 1, 2, "dead1", 1, -99},
+        {"bounce back, second angle: 99 left, released by the first", 640, kRoofY, 1, 2, "dead1", 1, -99},
     };
     for (const LandingCase& c : cases) {
         SCOPED_TRACE(c.what);
