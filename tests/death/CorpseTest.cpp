@@ -4,6 +4,7 @@
 #include "player/SoundBank.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace deathtest {
@@ -359,6 +360,53 @@ TEST_F(Corpses, ATalkingSceneMarksItsFlagAndEndsOnTheDecisionThatReleasesThePlay
     EXPECT_EQ(town_.guts().currentLabel(), "dead1");
     EXPECT_EQ(body.currentFrame(), body.frameOfLabel("angle1dead"));
     EXPECT_EQ(body.vulturestop, 1);
+}
+
+TEST_F(Corpses, TheImpactSoundComesFromTheScreenZoneTheCorpseLiesInTheCentreFirst) {
+    struct Case {
+        const char* where;
+        int zone;     ///< the zone whose box gives the spot
+        double along; ///< 0 its left edge, 0.5 its middle, 1 its right edge
+        int expected; ///< the impact clip that steps, 0 for none
+    };
+    const Case cases[] = {
+        {"the middle of zone 3", 3, 0.5, 3}, {"over zones 2 and 3", 3, 0, 3},
+        {"over zones 1 and 2", 2, 0, 2},     {"over zones 3 and 4", 4, 0, 3},
+        {"over zones 4 and 5", 5, 0, 4},     {"the middle of zone 1", 1, 0.5, 1},
+        {"the middle of zone 5", 5, 0.5, 5}, {"left of the screen", 1, -2, 0},
+    };
+    CorpseSlot& s = *town_.corpses().slot(5);
+    s.setVisible(true);
+    CorpseBody& body = *s.body();
+    body.gotoAndStop(20); // a frame of the roof landing without a script of its own
+    const engine::Clip& probe = *body.child("soundblock");
+    auto& bank = dynamic_cast<game::SoundBank&>(*town_.root().child("soundbank"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        const engine::Rect zone = town_.root().child("soundzone" + std::to_string(c.zone))->stageBounds();
+        const double target = zone.left + c.along * (zone.right - zone.left);
+        const engine::Rect box = probe.stageBounds();
+        const double scale = (box.right - box.left) / 40;
+        s.setX(s.x() + (target - (box.left + box.right) / 2) / scale);
+        s.setY(s.y() + ((zone.top + zone.bottom) / 2 - (box.top + box.bottom) / 2) / scale);
+        std::array<int, 6> before{};
+        for (int n = 1; n <= 5; ++n) {
+            before[std::size_t(n)] = bank.child("splat" + std::to_string(n))->currentFrame();
+        }
+        body.megasplat();
+        int stepped = 0;
+        for (int n = 1; n <= 5; ++n) {
+            if (bank.child("splat" + std::to_string(n))->currentFrame() != before[std::size_t(n)]) {
+                EXPECT_EQ(stepped, 0) << "two impact sounds";
+                stepped = n;
+            }
+        }
+        EXPECT_EQ(stepped, c.expected);
+        // Wound back, so that every case can step its clip again.
+        for (int n = 1; n <= 5; ++n) {
+            bank.child("splat" + std::to_string(n))->gotoAndStop(1);
+        }
+    }
 }
 
 TEST(CorpseTimeline, TheLabelsTheCodeJumpsToStandWhereItsScriptsNeedThem) {
