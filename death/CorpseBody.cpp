@@ -133,9 +133,13 @@ void CorpseBody::megahit() {
     if (push == nullptr) {
         return;
     }
-    const GameState& root = rootOf(*this);
-    for (const auto& ref : root.deadjump) {
-        const auto* s = dynamic_cast<const CorpseSlot*>(ref.get());
+    const CorpseManager* m = manager();
+    if (m == nullptr) {
+        return;
+    }
+    // Slots 1 to 13 in turn: the manager's typed references to the clips it published as `deadjump1` ..
+    for (int k = 1; k <= CorpseManager::kSlots; ++k) {
+        const CorpseSlot* s = m->slot(k);
         CorpseBody* other = s != nullptr ? s->body() : nullptr;
         if (other == nullptr || other->playing() || other->corpse_.get() == nullptr) {
             continue;

@@ -42,6 +42,9 @@ void DeathZone::frameScript(int frame) {
     if (frame != 1) {
         return;
     }
+    if (auto* m = dynamic_cast<CorpseManager*>(parent())) {
+        manager_.bind(*m);
+    }
     if (member_.kind == Kind::Plain) {
         setVisible(false);
     } else {
@@ -51,7 +54,7 @@ void DeathZone::frameScript(int frame) {
 }
 
 CorpseManager* DeathZone::manager() const {
-    return dynamic_cast<CorpseManager*>(parent());
+    return manager_.get();
 }
 
 void DeathZone::test() {
@@ -196,8 +199,7 @@ void DeathZone::ledges(int frame) {
 void DeathZone::specialDeath(bool spike) {
     GameState& root = rootOf(*this);
     (spike ? root.donespike : root.donehitmen) = 1;
-    const CorpseManager* m = manager();
-    World* world = m != nullptr ? m->world() : nullptr;
+    World* world = manager() != nullptr ? manager()->world() : nullptr;
     if (world != nullptr) {
         if (engine::Clip* tarp = world->find(spike ? "hoh8.tarp" : "hoh7.tarp")) {
             tarp->gotoAndStop(2);
@@ -213,8 +215,8 @@ void DeathZone::specialDeath(bool spike) {
             scene->gotoAndPlay(2);
         }
     }
-    if (auto* manager = dynamic_cast<CorpseManager*>(parent())) {
-        manager->deadstop();
+    if (CorpseManager* corpses = manager()) {
+        corpses->deadstop();
     }
 }
 

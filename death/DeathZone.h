@@ -81,6 +81,7 @@ private:
     CorpseManager* manager() const;
 
     const Member& member_;
+    engine::ClipRef<CorpseManager> manager_;
     engine::ClipRef<engine::Clip> core_;
 };
 

@@ -7,7 +7,12 @@
 namespace game {
 
 void SlotRotation::frameScript(int frame) {
-    auto* manager = dynamic_cast<CorpseManager*>(parent());
+    if (!manager_) {
+        if (auto* m = dynamic_cast<CorpseManager*>(parent())) {
+            manager_.bind(*m);
+        }
+    }
+    CorpseManager* manager = manager_.get();
     if (manager == nullptr) {
         return;
     }

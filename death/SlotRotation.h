@@ -6,8 +6,11 @@
 #pragma once
 
 #include "engine/Clip.h"
+#include "engine/Stage.h"
 
 namespace game {
+
+class CorpseManager;
 
 class SlotRotation : public engine::Clip {
 public:
@@ -19,6 +22,9 @@ public:
 
 protected:
     void frameScript(int frame) override;
+
+private:
+    engine::ClipRef<CorpseManager> manager_;
 };
 
 } // namespace game
