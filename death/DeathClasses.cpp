@@ -48,7 +48,7 @@ void registerDeathClasses(engine::ClipRegistry& registry) {
     }
     // The corpse's parts and the roof's areas rest on the frame they are sent to.
     for (const char* symbol : {"corpseHead", "corpseChest", "corpseArm", "corpseForearm", "corpseHand",
-                               "corpseFoot", "corpseLedge", "corpseLedge2", "goblinRoof"}) {
+                               "corpseFoot", "corpseLedge", "corpseLedge2"}) {
         registry.add<RestingClip>(symbol);
     }
     for (int v = 1; v <= 10; ++v) {

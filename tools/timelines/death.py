@@ -261,15 +261,6 @@ def slots():
     return [timeline(symbol, layers=[clip(BODY, name='body', x=BODY_X)]) for symbol in SLOT_CLASSES]
 
 
-def goblin_roof():
-    """The death roof's own art: clean (1), a corpse on it (2), a fall that missed it (3)."""
-    return timeline('goblinRoof', frames=3, layers=[
-        rect('roof', w=500, h=22, color=CONCRETE), rect('parapet', w=500, h=6, color='#efe3c6'),
-        rect('stain', w=60, h=6, left=200, top=2, color=BLOOD, frm=2, to=2),
-        rect('crack', w=40, h=4, left=460, top=8, color=INK, frm=3, to=3),
-    ])
-
-
 def timelines():
     layout = world_tables.load_layout()
     roof = layout['death']['roofLine']
@@ -287,5 +278,4 @@ def timelines():
         two_frame_area('corpseLedge', d['ledge']),
         two_frame_area('corpseLedge2', d['ledge2']),
         *[zone_symbol(s) for s in ZONE_CLASSES],
-        goblin_roof(),
     ]

@@ -131,9 +131,6 @@ def world(layout):
     layers += [clip(e['class'], name=e['name'], x=e['x'], y=e['y']) for e in layout.get('hall', [])]
     # The town's sound clips (tools/timelines/sounds.py): invisible, each at the place it sounds from.
     layers += [clip(s['class'], name=s['name'], x=s['x'], y=s['y']) for s in layout.get('sounds', [])]
-    if 'death' in layout:
-        roof = layout['death']['goblinroof']
-        layers.append(clip('goblinRoof', name='goblinroof', x=roof['x'], y=roof['y']))
     layers.append(rect('speaker1', w=10, h=10, left=-5, top=-5, color=INVISIBLE, x=layout['speaker1']['x'],
                        y=layout['speaker1']['y']))
     # The body last, so that it draws above the town.
