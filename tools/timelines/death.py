@@ -47,35 +47,41 @@ BODY_LABELS = [
     ('drop1', 1570), ('drop2', 1585), ('drop3', 1597), ('drop4', 1612),
 ] + [('vulture%d' % n, vulture_frame(n)) for n in range(1, 17)]
 
-INK, CONCRETE, SKIN, BLOOD, DUSK, NEON = '#1a1423', '#8d9299', '#e7b28c', '#b3192b', '#4a5a8c', '#ff4fa3'
+INK, CONCRETE, BLOOD = '#1a1423', '#8d9299', '#b3192b'
 
 # --- The figure -------------------------------------------------------------------------------------
 #
-# Lying on its back along x, head toward +x (the first fall angle; the second lies the other way round),
-# its anchor on the ground under the chest. Each part: instance name, symbol, centre (dx, dy) from the
-# anchor while lying. A limb clip's frame 2 turns it into its airborne pose.
+# The player's own rig pieces, lying on his back along x with the head toward +x (the first fall angle;
+# the second lies the other way round), the anchor on the ground under the chest. Each part: instance
+# name, symbol, centre (dx, dy) from the anchor while lying. A limb clip's frame 2 turns it into its
+# airborne pose.
 PARTS = [
-    ('foot1', 'corpseFoot', -62, -6), ('foot2', 'corpseFoot', -58, -14), ('chest', 'corpseChest', -8, -13),
-    ('arm1', 'corpseArm', 12, -4), ('arm2', 'corpseArm', 12, -22),
-    ('forearm1', 'corpseForearm', -14, 2), ('forearm2', 'corpseForearm', 30, -34),
-    ('hand1', 'corpseHand', -34, 2), ('hand2', 'corpseHand', 46, -38),
+    ('foot1', 'corpseFoot', -74, -9), ('foot2', 'corpseFoot', -70, -27), ('chest', 'corpseChest', -4, -22),
+    ('arm1', 'corpseArm', 14, -5), ('arm2', 'corpseArm', 14, -40),
+    ('forearm1', 'corpseForearm', -12, -3), ('forearm2', 'corpseForearm', -8, -44),
+    ('hand1', 'corpseHand', -30, -4), ('hand2', 'corpseHand', -26, -46),
 ]
-HEAD = ('head', 44, -14)
-# Hit areas, relative to the anchor, not turned with the figure: (name, left, top, w, h).
-# The landing probe `fallcheck` reaches from the figure down to where it will land, so that the roof's
-# areas meet it while the figure is still in the air.
-AREAS = [('corpse', -50, -32, 100, 32), ('pusher', -60, -44, 120, 52), ('fallcheck', -10, -12, 20, 220),
+HEAD = ('head', 54, -20)
+# Hit areas, relative to the anchor, not turned with the figure: (name, left, top, w, h). The landing
+# probe `fallcheck` reaches from the figure down to where it will land, so that the roof's areas meet it
+# while the figure is still in the air.
+AREAS = [('corpse', -60, -40, 120, 40), ('pusher', -70, -52, 140, 60), ('fallcheck', -10, -12, 20, 220),
          ('soundblock', -20, -24, 40, 24)]
-LIMB_LOOKS = {
-    'corpseFoot': (22, 12, INK), 'corpseChest': (74, 28, DUSK), 'corpseArm': (34, 11, DUSK),
-    'corpseForearm': (30, 10, DUSK), 'corpseHand': (12, 11, SKIN),
+# Each limb clip: its rig pieces laid end to end along x (name, length along the limb), and its
+# airborne turn.
+LIMBS = {
+    'corpseChest': (['trendleRigTorso'], -20),
+    'corpseArm': (['trendleRigUpperArm'], 60),
+    'corpseForearm': (['trendleRigLowerArm'], 70),
+    'corpseHand': (['trendleRigHandOpen'], 30),
+    'corpseFoot': (['trendleRigUpperLeg', 'trendleRigLowerLeg', 'trendleRigFoot'], 40),
 }
 # The ten head variants and their damage stages (variant 3 has one stage fewer), and the scene heads.
 HEAD_STAGES = {v: ['deathHead%d%s' % (v, s) for s in ('', 'a', 'b', 'c', 'd')] for v in range(1, 11)}
 HEAD_STAGES[3] = HEAD_STAGES[3][:4]
 HEAD_FRAMES = 17
 SCENE_HEADS = {15: 'deathHeadOMG', 16: 'deathHeadOMG', 17: 'deathHeadpoke'}
-HEAD_SCALE = 0.5
+HEAD_SCALE = 0.75
 
 
 def svg_size(name):
@@ -90,10 +96,27 @@ def centred_art(name, scale, **fields):
     return art(name, x=-w * scale / 2, y=-h * scale / 2, sx=scale, sy=scale, **fields)
 
 
-def limb(symbol, turn):
-    w, h, color = LIMB_LOOKS[symbol]
-    return timeline(symbol, frames=2, layers=[
-        rect('look', w=w, h=h, left=-w / 2, top=-h / 2, color=color, keys=[key(1, rot=0), key(2, rot=turn)])])
+def turned_art(name, cx, theta, **fields):
+    """A rig piece drawn upright, turned by `theta` degrees about its own centre, which lands on (cx, 0)."""
+    w, h = svg_size(name)
+    a = math.radians(theta)
+    ox, oy = w / 2 * math.cos(a) - h / 2 * math.sin(a), w / 2 * math.sin(a) + h / 2 * math.cos(a)
+    return art(name, x=round(cx - ox, 2), y=round(-oy, 2), rot=theta, **fields)
+
+
+def limb(symbol):
+    """A limb lying along x: its pieces end to end, upright pieces turned a quarter (frame 1); frame 2 bends
+    it by its airborne turn."""
+    pieces, turn = LIMBS[symbol]
+    lengths = [svg_size(p)[1] for p in pieces]
+    total = sum(lengths)
+    layers, at = [], total / 2
+    for piece, length in zip(pieces, lengths):
+        at -= length / 2
+        for frame, theta in ((1, 90), (2, 90 + turn)):
+            layers.append(turned_art(piece, at, theta, frm=frame, to=frame))
+        at -= length / 2
+    return timeline(symbol, frames=2, layers=layers)
 
 
 def head_clips():
@@ -269,9 +292,7 @@ def timelines():
         manager(layout),
         *slots(),
         corpse_body(roof),
-        *[limb(symbol, turn) for symbol, turn in
-          [('corpseFoot', 40), ('corpseChest', -20), ('corpseArm', 60), ('corpseForearm', 70),
-           ('corpseHand', 30)]],
+        *[limb(symbol) for symbol in LIMBS],
         *head_clips(),
         timeline(ANCHOR, layers=[rect('marker', w=4, h=4, color=INVISIBLE)]),
         timeline(ROTATION, frames=ROTATION_FRAMES),
