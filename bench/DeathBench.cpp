@@ -1,14 +1,15 @@
 // One headless tick of the town in play with the player standing as a ghost in the street, with no
 // corpse in it and with all thirteen corpse slots holding a resting corpse (each with its parallax
 // running, as after a street landing): what the dead cost a frame.
+#include "body/AnimationState.h"
 #include "death/CorpseBody.h"
 #include "death/CorpseManager.h"
 #include "death/CorpseSlot.h"
 #include "engine/headless/HeadlessAudio.h"
 #include "engine/headless/HeadlessPlatform.h"
 #include "engine/headless/TouchScript.h"
+#include "game/Game.h"
 #include "player/AnimationClip.h"
-#include "shell/Game.h"
 #include "shell/GameRoot.h"
 
 #include <benchmark/benchmark.h>
@@ -35,7 +36,7 @@ void TownTickWithCorpses(benchmark::State& state) {
     game::GameRoot& root = game->root();
     auto* corpses = dynamic_cast<game::CorpseManager*>(root.deadbodies.get());
     game::PhysicsBody* body = root.stats.get();
-    game::AnimationClip* guts = root.guts.get();
+    game::AnimationState* guts = root.guts.get();
     if (!corpses || !body || !guts || root.currentFrame() != 30) {
         state.SkipWithError("the game did not reach play");
         return;

@@ -4,7 +4,7 @@
 // brought back by the action button. Between the rebirth and the next drop the player is lifted back
 // to the roof beside the plank (the elevator's ride is not built yet; it is the only step not played).
 #include "TownFixture.h"
-#include "shell/StateDump.h"
+#include "game/StateDump.h"
 
 #include <fstream>
 #include <iostream>

@@ -104,7 +104,7 @@ protected:
         const double end = edge.outward > 0 ? edge.floor.right : edge.floor.left;
         const double inset = way == Way::Leap ? 160 : 30;
         const int facing = way == Way::StandingJump ? -edge.outward : edge.outward;
-        game::AnimationClip& guts = town_.guts();
+        game::AnimationState& guts = town_.guts();
         game::PhysicsBody& body = town_.body();
         // The nearest spot to the edge where a living player can stand (the plank's end lies in the
         // free fall's zone).

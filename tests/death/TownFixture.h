@@ -2,6 +2,7 @@
 // player through the real on-screen controls and read the corpse manager's state.
 #pragma once
 
+#include "body/AnimationState.h"
 #include "body/Camera.h"
 #include "body/PhysicsBody.h"
 #include "death/CorpseBody.h"
@@ -9,8 +10,8 @@
 #include "death/CorpseSlot.h"
 #include "engine/headless/HeadlessAudio.h"
 #include "engine/headless/HeadlessPlatform.h"
+#include "game/Game.h"
 #include "player/AnimationClip.h"
-#include "shell/Game.h"
 #include "shell/GameRoot.h"
 #include "world/World.h"
 
@@ -62,7 +63,7 @@ public:
     game::Game& game() const { return *game_; }
     game::GameRoot& root() const { return game_->root(); }
     game::PhysicsBody& body() const { return *root().stats; }
-    game::AnimationClip& guts() const { return *root().guts; }
+    game::AnimationState& guts() const { return *root().guts; }
     game::CorpseManager& corpses() const {
         return *dynamic_cast<game::CorpseManager*>(root().deadbodies.get());
     }
@@ -117,7 +118,7 @@ public:
     /// land there.
     void standAt(double x, double y, int facing) {
         hold(0);
-        game::AnimationClip& g = guts();
+        game::AnimationState& g = guts();
         game::PhysicsBody& b = body();
         if (g.dead == 1) {
             b.gotoAndStop("alive");
@@ -152,7 +153,7 @@ public:
     /// A free-falling, living player at (x, y) (his feet), facing right (+1) or left (-1), in the rotation
     /// frame of fall angle `angle`.
     void freeFallAt(double x, double y, int facing, int angle) {
-        game::AnimationClip& g = guts();
+        game::AnimationState& g = guts();
         if (g.dead == 1) {
             body().gotoAndStop("alive");
         }
