@@ -9,13 +9,11 @@
 namespace game {
 
 void ElevatorRide::showCar(int frame) {
-    for (std::size_t i = 0; i < kCarPictures.size(); ++i) {
-        if (!pictures_[i] && parent() != nullptr) {
-            if (engine::Clip* picture = parent()->find(kCarPictures[i])) {
-                pictures_[i].bind(*picture);
-            }
-        }
-        if (engine::Clip* picture = pictures_[i].get()) {
+    if (parent() == nullptr) {
+        return;
+    }
+    for (const engine::PathRef<>& car : pictures_) {
+        if (engine::Clip* picture = car.get(*parent())) {
             picture->gotoAndStop(frame);
         }
     }
@@ -95,12 +93,12 @@ void ElevatorCar::hitFloor() {
         return;
     }
     const double surface = ride->y() + y() + kSurface;
-    if (surface - body->y() <= body->gravity * 3 && guts->movestate != 6) {
+    if (surface - body->y() <= body->gravity * 3 && guts->movestate != MoveState::Hanging) {
         body->gravity = 1;
         body->setY(surface);
     }
     if (guts->cinematic != 1) {
-        if (auto* cam = dynamic_cast<Camera*>(root.child("cam"))) {
+        if (Camera* cam = camera_.get(root)) {
             cam->SETVADJUST = kFramingVAdjust;
             cam->SETSCALE = kFramingScale;
         }
@@ -115,10 +113,10 @@ void ElevatorCar::hitFloor() {
         ride->stop();
     }
     root.tweetmove = 10;
-    if (auto* world = dynamic_cast<World*>(ride->parent())) {
+    if (World* world = world_.get(*ride)) {
         world->upfloorsOn = 1;
     }
-    if (engine::Clip* shadow = guts->child("shadow")) {
+    if (engine::Clip* shadow = guts->shadow()) {
         shadow->setVisible(false);
     }
 }

@@ -23,11 +23,15 @@
 #pragma once
 
 #include "engine/Clip.h"
+#include "engine/PathRef.h"
 #include "engine/Stage.h"
 
 #include <array>
 
 namespace game {
+
+class Camera;
+class World;
 
 class ElevatorRide : public engine::Clip {
 public:
@@ -46,7 +50,10 @@ protected:
 private:
     void showCar(int frame);
 
-    std::array<engine::ClipRef<engine::Clip>, 5> pictures_;
+    std::array<engine::PathRef<>, 5> pictures_{
+        engine::PathRef<>{kCarPictures[0]}, engine::PathRef<>{kCarPictures[1]},
+        engine::PathRef<>{kCarPictures[2]}, engine::PathRef<>{kCarPictures[3]},
+        engine::PathRef<>{kCarPictures[4]}}; ///< below the world
 };
 
 class ElevatorCar : public engine::Clip {
@@ -63,6 +70,10 @@ public:
 
 protected:
     void frameScript(int frame) override;
+
+private:
+    engine::PathRef<Camera> camera_{"cam"}; ///< below the root
+    engine::ParentRef<World> world_;        ///< the ride's parent
 };
 
 class ElevatorGlint : public engine::Clip {
