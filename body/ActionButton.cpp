@@ -80,7 +80,7 @@ void hotspots(const Scene& s) {
         s.startScene("getglasses");
     }
     if (s.finds("xmoustache") && (s.facing.currentFrame() == kFacingRight || guts.turningright == 1) &&
-        guts.turningleft != 1 && guts.movestate == 1 && root.donemoustache != 1) {
+        guts.turningleft != 1 && guts.movestate == MoveState::Idle && root.donemoustache != 1) {
         if (guts.turningright == 1) {
             s.facing.gotoAndStop(kFacingRight);
         }

@@ -4,6 +4,7 @@
 // through this class, by label and field, never through the clip's own header.
 #pragma once
 
+#include "body/MoveState.h"
 #include "engine/Clip.h"
 #include "engine/PathRef.h"
 
@@ -15,9 +16,8 @@ namespace game {
 class AnimationState : public engine::Clip {
 public:
     // ---- State (the values frame 3 writes) ----
-    int movestate = 1; ///< 1 idle, 2 running, 3 turning from standing, 4 stopping, 5 airborne,
-                       ///< 6 hanging or climbing, 10 locked
-    int jumpstate = 1; ///< 1 standing jump or hop may start, 3 running leap, 0 none
+    int movestate = MoveState::Idle; ///< a MoveState
+    int jumpstate = 1;               ///< 1 standing jump or hop may start, 3 running leap, 0 none
     int turningleft = 0;
     int turningright = 0;
     int halfturn = 0;

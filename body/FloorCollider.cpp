@@ -95,7 +95,8 @@ void FloorCollider::hitFloor() {
     double surface = 0;
     if (member_.surface == Surface::Flat) {
         surface = y() + member_.offset;
-        snap = flatSnaps(surface, body->y(), body->gravity) && !(anim && anim->movestate == 6);
+        snap =
+            flatSnaps(surface, body->y(), body->gravity) && !(anim && anim->movestate == MoveState::Hanging);
         if (member_.snapNeedsElevatorIdle && root.elevatorgoing == 1) {
             snap = false;
         }

@@ -23,7 +23,7 @@ void Gravity::gravityStep() {
         b->gravity *= b->velocity;
     }
     const AnimationState* anim = guts_.get();
-    if (!anim || anim->movestate != 6) {
+    if (!anim || anim->movestate != MoveState::Hanging) {
         b->setY(b->y() + b->gravity / b->slowmo);
     }
 }
@@ -38,7 +38,8 @@ void Gravity::frameScript(int frame) {
     // A hang point that catches the body stops this clip from its per-frame handler, after the
     // advance has already queued this frame's script, and the hang entry has pinned the body: the
     // stopped clip neither rises, falls nor loops, so the body stays where the hang put it.
-    if (const AnimationState* anim = guts_.get(); anim && anim->movestate == 6 && !playing()) {
+    if (const AnimationState* anim = guts_.get();
+        anim && anim->movestate == MoveState::Hanging && !playing()) {
         return;
     }
     PhysicsBody* b = body();

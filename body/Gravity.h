@@ -6,7 +6,7 @@
 // `jumpheight` per frame, divided by 1.02 on frame 8 and by 1.1 on each of frames 9 to 20, after which
 // the clip returns to the loop. A gravity step does nothing in a frame in which a floor has landed the
 // body (the world's `footlocker`). A frame whose script runs after a hang point's catch stopped the clip
-// in the same tick (the clip stopped, the animation clip hanging, `movestate` 6) does nothing.
+// in the same tick (the clip stopped, the animation clip hanging, `movestate` hanging) does nothing.
 #pragma once
 
 #include "engine/Clip.h"

@@ -8,9 +8,9 @@ namespace game {
 
 namespace {
 
+// Values of `jumpstate`.
 constexpr int kStanding = 1;
 constexpr int kRunning = 3;
-constexpr int kStopping = 4;
 
 /// A turn under way ends at once: the flip clip shows the side the turn was heading for.
 void finishPendingTurn(AnimationState& guts, engine::Clip& facing) {
@@ -37,7 +37,7 @@ std::string_view JumpButton::decide(GameState& root) {
         finishPendingTurn(*guts, *facing);
         body->DONTMOOF = 1;
         label = "jump2";
-    } else if (guts->jumpstate == kStanding && guts->movestate == kStopping) {
+    } else if (guts->jumpstate == kStanding && guts->movestate == MoveState::Stopping) {
         body->DONTMOOF = 1;
         label = "jump1";
     } else if (guts->jumpstate == kStanding) {

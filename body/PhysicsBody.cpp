@@ -60,27 +60,28 @@ void PhysicsBody::going(bool toLeft) {
     int& turnAway = toLeft ? anim->turningright : anim->turningleft;
     const int blockedToward = toLeft ? DONTMOOFLEFT : DONTMOOFRIGHT;
     const int ms = anim->movestate;
-    if (facingToward && ms == 2) {
+    if (facingToward && ms == MoveState::Running) {
         return;
     }
-    if (!facingToward && turnToward != 1 && ms == 2) { // a: a run turn
+    if (!facingToward && turnToward != 1 && ms == MoveState::Running) { // a: a run turn
         anim->gotoAndPlay("runturn");
         turnToward = 1;
         if (other) {
             other->gotoAndPlay(Motor::kDecayFrame);
         }
-    } else if (facingToward && turnAway == 1 && ms == 2) { // b: a run turn called off
+    } else if (facingToward && turnAway == 1 && ms == MoveState::Running) { // b: a run turn called off
         turnAway = 0;
-    } else if (!facingToward && turnToward != 1 && (ms == 1 || ms == 4)) { // c: a turn from standing
+    } else if (!facingToward && turnToward != 1 &&
+               (ms == MoveState::Idle || ms == MoveState::Stopping)) { // c: a turn from standing
         DONTMOOF = 1;
         turnToward = 1;
         anim->gotoAndPlay("idleturn");
-    } else if (ms == 3 && turnToward != 1) { // d: a turn from standing called off
+    } else if (ms == MoveState::TurningFromIdle && turnToward != 1) { // d: a turn from standing called off
         DONTMOOF = 1;
         turnAway = 0;
-    } else if (ms == 4 && blockedToward != 1) { // e: the stop turns back into a run
+    } else if (ms == MoveState::Stopping && blockedToward != 1) { // e: the stop turns back into a run
         anim->runback = 1;
-    } else if (ms == 1 && blockedToward != 1 && anim->onestep != 1) { // f: a run starts
+    } else if (ms == MoveState::Idle && blockedToward != 1 && anim->onestep != 1) { // f: a run starts
         DONTMOOF = 0;
         anim->gotoAndPlay("run");
     }
@@ -88,8 +89,8 @@ void PhysicsBody::going(bool toLeft) {
 
 void PhysicsBody::fallGuy() {
     AnimationState* anim = animation();
-    if (!anim || !(gravity > kFallStartGravity) || anim->movestate == 5 || anim->movestate == 6 ||
-        anim->dead == 1) {
+    if (!anim || !(gravity > kFallStartGravity) || anim->movestate == MoveState::Airborne ||
+        anim->movestate == MoveState::Hanging || anim->dead == 1) {
         return;
     }
     anim->SMACKED = 0;

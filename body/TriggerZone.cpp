@@ -6,12 +6,6 @@
 
 namespace game {
 
-namespace {
-
-constexpr int kLastGroundState = 4; ///< idle, running, turning from idle or stopping
-
-} // namespace
-
 void TriggerZone::frameScript(int frame) {
     if (frame == 1) {
         addFrameHandler("hitFloor", [this] { hitFloor(); });
@@ -39,7 +33,7 @@ void TriggerZone::tantrum() {
     if (core == nullptr || guts == nullptr || !core->hitTest(*this)) {
         return;
     }
-    if (body->facingFrame() != member_.facing || guts->dead == 1 || guts->movestate > kLastGroundState) {
+    if (body->facingFrame() != member_.facing || guts->dead == 1 || guts->movestate > MoveState::LastOnFeet) {
         return;
     }
     root.tantrumplayed = 1;

@@ -1,6 +1,6 @@
 // TriggerZone: the invisible zones that act on the player by touch, wherever the body is (no area
 // gate). Two tantrum triggers start the tantrum scene once per launch, for a player facing the
-// member's way who is alive and on his feet (`movestate` at most 4); the foot-sound zone silences the
+// member's way who is alive and on his feet (`movestate` at most stopping); the foot-sound zone silences the
 // footsteps (`footsound` 0) while the body's foot sensor is inside it. Each tests in its per-frame
 // handler `hitFloor`.
 //

@@ -173,7 +173,7 @@ void CorpseManager::deadstop() {
         return;
     }
     guts->jumpstate = 0;
-    guts->movestate = 10;
+    guts->movestate = MoveState::Locked;
     body->DONTMOOF = 1;
     guts->turningleft = 0;
     guts->turningright = 0;

@@ -120,7 +120,7 @@ void AnimationClip::deathScript(int frame) {
         findOn = 0;
         handsRelease();
         jumpstate = 0;
-        movestate = 10;
+        movestate = MoveState::Locked;
         freeze(1);
         turningleft = 0;
         turningright = 0;

@@ -46,7 +46,7 @@ void AnimationClip::hangScript(int frame) {
         if (frame == g.entry) {
             findOn = 0;
             handsPose("hang");
-            movestate = 6;
+            movestate = MoveState::Hanging;
             jumpstate = 0;
             hanging = 1;
             play();
@@ -78,7 +78,7 @@ void AnimationClip::hangScript(int frame) {
     // The climb.
     if (frame == kClimbFirst) {
         findOn = 0;
-        movestate = 6;
+        movestate = MoveState::Hanging;
         hanging = 0;
         motorsRest();
     }

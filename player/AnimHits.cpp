@@ -107,7 +107,7 @@ void AnimationClip::hitScript(int frame) {
     }
     if (entry) {
         jumpstate = 0;
-        movestate = 10;
+        movestate = MoveState::Locked;
         if (b) {
             b->DONTMOOF = 1;
         }

@@ -49,7 +49,7 @@ void AnimationClip::idleScript(int frame) {
         hangCheck = 0;
         blockCheck = 0;
         jumpstate = 1;
-        movestate = 1;
+        movestate = MoveState::Idle;
         turningleft = 0;
         turningright = 0;
         onestep = 0;
@@ -68,7 +68,7 @@ void AnimationClip::idleScript(int frame) {
     case 824: // the partial reset, on every pass of the loop
         findOn = 1;
         jumpstate = 1;
-        movestate = 1;
+        movestate = MoveState::Idle;
         turningleft = 0;
         turningright = 0;
         onestep = 0;
@@ -79,7 +79,7 @@ void AnimationClip::idleScript(int frame) {
     case 907: // the tablet comes out
         findOn = 0;
         jumpstate = 0;
-        movestate = 10;
+        movestate = MoveState::Locked;
         if (b) {
             b->DONTMOOF = 1;
         }

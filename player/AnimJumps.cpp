@@ -79,7 +79,7 @@ void AnimationClip::jumpScript(int frame) {
             findOn = 0;
             freefalling = 1;
             jumpstate = 0;
-            movestate = 5;
+            movestate = MoveState::Airborne;
             leaping = 1;
             hopping = 0;
             hangCheck = 0;
@@ -101,7 +101,7 @@ void AnimationClip::jumpScript(int frame) {
         }
         if (frame == 370) {
             jumpstate = 0;
-            movestate = 5;
+            movestate = MoveState::Airborne;
             onestep = 0;
             leaping = 0;
             hopping = 0;
@@ -162,7 +162,7 @@ void AnimationClip::jumpScript(int frame) {
         findOn = 0;
         handsPose("open");
         jumpstate = 0;
-        movestate = 5;
+        movestate = MoveState::Airborne;
         leaping = 1;
         hopping = 0;
         freefalling = 0;
@@ -187,7 +187,7 @@ void AnimationClip::jumpScript(int frame) {
     case 74:
         cameraYoverride(0);
         jumpstate = 3;
-        movestate = 2;
+        movestate = MoveState::Running;
         break;
     case 79:
         voice(Voice::Landing);
@@ -196,7 +196,7 @@ void AnimationClip::jumpScript(int frame) {
     case 83:
         if (directionHeld()) {
             jumpstate = 3;
-            movestate = 2;
+            movestate = MoveState::Running;
             turningleft = 0;
             turningright = 0;
             runback = 0;
@@ -234,7 +234,7 @@ void AnimationClip::jumpScript(int frame) {
         } else if (frame != 392) {
             hangCheck = 0;
         }
-        movestate = 5;
+        movestate = MoveState::Airborne;
         hanging = 0;
         break;
     case 393:
@@ -283,7 +283,7 @@ void AnimationClip::jumpScript(int frame) {
             hangCheck = 0;
         }
         jumpstate = 0;
-        movestate = 5;
+        movestate = MoveState::Airborne;
         onestep = 0;
         leaping = 0;
         hopping = 1;

@@ -108,7 +108,7 @@ void AnimationClip::locomotionScript(int frame) {
     if (contains(kStopEntries, frame) || contains(kRunUpEntries, frame)) {
         findOn = 1;
         jumpstate = 1;
-        movestate = 4;
+        movestate = MoveState::Stopping;
         turningleft = 0;
         turningright = 0;
         setCap(2);
@@ -152,7 +152,7 @@ void AnimationClip::locomotionScript(int frame) {
         hangCheck = 0;
         blockCheck = 0;
         jumpstate = 1;
-        movestate = 2;
+        movestate = MoveState::Running;
         turningleft = 0;
         turningright = 0;
         runback = 0;
@@ -179,7 +179,7 @@ void AnimationClip::locomotionScript(int frame) {
     case 17:
         footstep();
         jumpstate = 3;
-        movestate = 2;
+        movestate = MoveState::Running;
         turningleft = 0;
         turningright = 0;
         runback = 0;
@@ -193,7 +193,7 @@ void AnimationClip::locomotionScript(int frame) {
         findOn = 1;
         handsPose("open");
         jumpstate = 1;
-        movestate = 1;
+        movestate = MoveState::Idle;
         turningleft = 0;
         turningright = 0;
         onestep = 1;
@@ -207,7 +207,7 @@ void AnimationClip::locomotionScript(int frame) {
         findOn = 1;
         halfturn = 0;
         jumpstate = 1;
-        movestate = 2;
+        movestate = MoveState::Running;
         break;
     case 113:
         halfturn = 1;
@@ -222,7 +222,7 @@ void AnimationClip::locomotionScript(int frame) {
     case 185: // the end of the run turn and of the turn into a run
         flip();
         jumpstate = 3;
-        movestate = 2;
+        movestate = MoveState::Running;
         setCap(4);
         findOn = 1;
         handsFist(false);
@@ -231,7 +231,7 @@ void AnimationClip::locomotionScript(int frame) {
     case 126:
         findOn = 1;
         jumpstate = 1;
-        movestate = 2;
+        movestate = MoveState::Running;
         setCap(2);
         break;
     case 142:
@@ -243,7 +243,7 @@ void AnimationClip::locomotionScript(int frame) {
     case 145:
         findOn = 1;
         jumpstate = 1;
-        movestate = 3;
+        movestate = MoveState::TurningFromIdle;
         onestep = 0;
         break;
     case 152:
@@ -259,7 +259,7 @@ void AnimationClip::locomotionScript(int frame) {
         findOn = 1;
         halfturn = 1;
         jumpstate = 1;
-        movestate = 2;
+        movestate = MoveState::Running;
         break;
     // The holds.
     case 283:

@@ -48,7 +48,7 @@ void AnimationClip::sceneEntry(bool releaseHands) {
         handsRelease();
     }
     jumpstate = 0;
-    movestate = 10;
+    movestate = MoveState::Locked;
     freeze(1);
     turningleft = 0;
     turningright = 0;

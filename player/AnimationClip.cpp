@@ -32,7 +32,7 @@ void AnimationClip::startUp() {
     if (engine::Clip* flip = root.facing.get()) {
         facing.bind(*flip);
     }
-    movestate = 1;
+    movestate = MoveState::Idle;
     jumpstate = 1;
     turningleft = 0;
     turningright = 0;
@@ -228,7 +228,7 @@ void AnimationClip::flip() {
 
 void AnimationClip::idleReset(bool finderToo) {
     jumpstate = 1;
-    movestate = 1;
+    movestate = MoveState::Idle;
     turningleft = 0;
     turningright = 0;
     onestep = 0;

@@ -33,7 +33,7 @@ protected:
             guts().onLabel[scene] = [](GutsProbe& g) {
                 g.findOn = 0;
                 g.jumpstate = 0;
-                g.movestate = 10;
+                g.movestate = game::MoveState::Locked;
                 g.turningleft = 0;
                 g.turningright = 0;
             };
@@ -42,7 +42,7 @@ protected:
     void ready() {
         start();
         guts().findOn = 1;
-        guts().movestate = 1;
+        guts().movestate = game::MoveState::Idle;
     }
     int frameOf(const std::string& path) { return at(path).currentFrame(); }
 };

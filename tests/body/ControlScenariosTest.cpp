@@ -86,7 +86,7 @@ protected:
         ASSERT_TRUE(runUntil(
             [&] {
                 return body().rightMotor()->currentFrame() == 1 && body().leftMotor()->currentFrame() == 1 &&
-                       guts().movestate == 1;
+                       guts().movestate == game::MoveState::Idle;
             },
             300));
     }

@@ -93,7 +93,7 @@ TEST_F(Floors, ASlantedMemberCatchesOnlyStrictlyWithinThreeFallSteps) {
 TEST_F(Floors, ATouchedMemberWritesFramingStepsTweetAndFlagsLandedOrNot) {
     build(0, 0, {{"floorflat_24", -200, -54, 400, 80}});
     tick(4);
-    anim().movestate = 6; // hanging: not moved
+    anim().movestate = game::MoveState::Hanging; // hanging: not moved
     body()->setY(-60);
     body()->footsound = 0;
     tick();

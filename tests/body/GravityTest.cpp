@@ -19,8 +19,8 @@ TEST_F(Gravity, AFallFromRestTakesTheStepsOfTheTable) {
     const double steps[] = {1.3,     1.69,    2.197,   2.8561,  3.7129,  4.8268,  6.2749, 8.1573,
                             10.6045, 13.7858, 17.9216, 23.2981, 30.2875, 39.3738, 39.3738};
     tick(4);
-    anim().gotoAndStop(1); // held still, so that no segment rewrites `movestate`
-    anim().movestate = 5;  // airborne: the walk-off test leaves the loop alone
+    anim().gotoAndStop(1);                        // held still, so that no segment rewrites `movestate`
+    anim().movestate = game::MoveState::Airborne; // airborne: the walk-off test leaves the loop alone
     body()->gravity = 1;
     body()->setY(-5000);
     gravityClip().gotoAndStop(1);
@@ -68,7 +68,7 @@ TEST_F(Gravity, TheCapIsTestedBeforeTheStepAndSlowmoDividesOnlyTheMove) {
 
 TEST_F(Gravity, AHangingBodyGainsGravityButDoesNotMove) {
     tick(4); // the animation clip's start-up has run
-    anim().movestate = 6;
+    anim().movestate = game::MoveState::Hanging;
     body()->gravity = 1;
     const double y = body()->y();
     tick(4);

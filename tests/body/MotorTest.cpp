@@ -101,7 +101,7 @@ TEST_F(Motors, FreezesStopTheMovesButTheFrozenMotorStillRisesOnlyWhenNotFullyFro
 TEST_F(Motors, RightIsRestartedOnlyWhenTheFacingMatches) {
     // Facing left (flip clip on frame 1), a held right still moves at 1 but never rises.
     body()->facingClip()->gotoAndStop(1);
-    anim().movestate = 10; // locked: goingright does nothing beyond the restart
+    anim().movestate = game::MoveState::Locked; // locked: goingright does nothing beyond the restart
     body()->topspeed = 4;
     for (int i = 0; i < 4; ++i) {
         holdRight();

@@ -11,7 +11,7 @@ protected:
     void SetUp() override {
         start();
         // Locked: `goingleft` / `goingright` only restart their motor, so the restarts count the calls.
-        guts().movestate = 10;
+        guts().movestate = game::MoveState::Locked;
         tick();
     }
     game::TouchPad& touchPad() { return static_cast<game::TouchPad&>(pad()); }

@@ -20,7 +20,8 @@ protected:
     /// From launch to play, standing idle on the start floor.
     void startPlaying() {
         launchToPlay();
-        ASSERT_TRUE(runUntil([&] { return anim().movestate == 1 && body().y() == 0; }, 400));
+        ASSERT_TRUE(
+            runUntil([&] { return anim().movestate == game::MoveState::Idle && body().y() == 0; }, 400));
     }
 
     game::AnimationClip& anim() { return static_cast<game::AnimationClip&>(*root().guts.get()); }

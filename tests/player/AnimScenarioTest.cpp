@@ -66,7 +66,7 @@ TEST_F(Scenario, RunningTurningAndStopping) {
     // Release: a stop by the stride's phase, then standing.
     pad().stopLeftTouch();
     runTraced(60);
-    EXPECT_EQ(anim().movestate, 1);
+    EXPECT_EQ(anim().movestate, game::MoveState::Idle);
     EXPECT_LT(body().x(), turnedAt);
     EXPECT_GT(body().x(), turnedAt - 80); // the motor winds down over a few frames
     EXPECT_DOUBLE_EQ(body().y(), kStreet);
@@ -141,7 +141,7 @@ TEST_F(Scenario, TheRunningLeapFliesOnAndRunsOnWhileTheDirectionIsHeld) {
     EXPECT_LT(highest, -80);
     EXPECT_GT(body().x(), from + 250); // eight px a frame all the way
     EXPECT_DOUBLE_EQ(body().y(), kStreet);
-    EXPECT_EQ(anim().movestate, 2);
+    EXPECT_EQ(anim().movestate, game::MoveState::Running);
     pad().stopRightTouch();
 }
 
@@ -156,7 +156,7 @@ TEST_F(Scenario, TheLeapWithoutADirectionLandsIntoAStop) {
     pad().stopRightTouch();
     runTraced(80);
     EXPECT_TRUE(passesThrough({"jump3", "jump3hold", "stopping2"})) << ::testing::PrintToString(trace);
-    EXPECT_EQ(anim().movestate, 1);
+    EXPECT_EQ(anim().movestate, game::MoveState::Idle);
     EXPECT_DOUBLE_EQ(body().y(), kStreet);
 }
 
@@ -167,7 +167,7 @@ TEST_F(Scenario, WalkingOffTheLedgeFallsToTheStreetIntoTheLandingHold) {
     ASSERT_DOUBLE_EQ(body().y(), kLedgeTop);
     startTrace();
     pad().goLeftTouch();
-    ASSERT_TRUE(runTracedUntil([&] { return anim().movestate == 5; }, 120));
+    ASSERT_TRUE(runTracedUntil([&] { return anim().movestate == game::MoveState::Airborne; }, 120));
     pad().stopLeftTouch();
     runTraced(60);
     EXPECT_TRUE(passesThrough({"run", "runloop", "comingdown0", "comingdown0hold", "idlec"}))
@@ -188,7 +188,7 @@ TEST_F(Scenario, AJumpUnderTheLedgeCatchesItAndUpClimbsOntoIt) {
     const double hungAt = body().y();
     EXPECT_DOUBLE_EQ(body().x(), kHangX);
     EXPECT_DOUBLE_EQ(hungAt, kHangY);
-    EXPECT_EQ(anim().movestate, 6);
+    EXPECT_EQ(anim().movestate, game::MoveState::Hanging);
     runTraced(200); // the hang holds still
     EXPECT_DOUBLE_EQ(body().y(), hungAt);
     pad().goUpTouch();
@@ -198,7 +198,7 @@ TEST_F(Scenario, AJumpUnderTheLedgeCatchesItAndUpClimbsOntoIt) {
         << ::testing::PrintToString(trace);
     EXPECT_DOUBLE_EQ(body().y(), kLedgeTop); // 140 up, then down onto the ledge's floor
     EXPECT_NEAR(body().x(), kHangX + 13.2, 1e-9);
-    EXPECT_EQ(anim().movestate, 1);
+    EXPECT_EQ(anim().movestate, game::MoveState::Idle);
     EXPECT_EQ(body().DONTMOOF, 1); // until the next run start
 }
 
@@ -260,7 +260,7 @@ TEST_F(Scenario, EveryJumpHangsExactlyBelowTheHangPointAndClimbsToJustAboveIt) {
             continue;
         }
         run(3);
-        EXPECT_EQ(anim().movestate, 6);
+        EXPECT_EQ(anim().movestate, game::MoveState::Hanging);
         EXPECT_DOUBLE_EQ(body().HANGHEIGHT, hang->y() + 138);
         EXPECT_DOUBLE_EQ(body().y(), hang->y() + 138);
         EXPECT_DOUBLE_EQ(body().x(), hang->x());
@@ -354,7 +354,7 @@ TEST_F(Scenario, StandingIdleBringsOutTheTabletAndAPressPutsItAway) {
     EXPECT_NEAR(ticks, 150, 3); // the second pass of the idle timer
     runTraced(40);
     EXPECT_EQ(anim().currentLabel(), "ipadloop");
-    EXPECT_EQ(anim().movestate, 10);
+    EXPECT_EQ(anim().movestate, game::MoveState::Locked);
     const double x = body().x();
     pad().goRightTouch(); // the press moves nothing while the tablet is out
     run(1);
@@ -365,7 +365,7 @@ TEST_F(Scenario, StandingIdleBringsOutTheTabletAndAPressPutsItAway) {
         << ::testing::PrintToString(trace);
     EXPECT_DOUBLE_EQ(body().x(), x);
     EXPECT_EQ(body().DONTMOOF, 0);
-    EXPECT_EQ(anim().movestate, 1);
+    EXPECT_EQ(anim().movestate, game::MoveState::Idle);
 }
 
 TEST_F(Scenario, ThreeStandingJumpsSpeakThreeTakesInTurn) {

@@ -170,7 +170,7 @@ TEST_F(AnimStates, AReleaseInTheRunLoopStopsByThePhaseOfTheStride) {
         pad().stopRightTouch();
         run(1);
         EXPECT_EQ(anim().currentFrame(), AnimationClip::frameOf(r.variant));
-        EXPECT_EQ(anim().movestate, 4);
+        EXPECT_EQ(anim().movestate, game::MoveState::Stopping);
         EXPECT_EQ(body().topspeed, 2);
     }
 }
@@ -310,7 +310,7 @@ TEST_F(AnimStates, APressSeenInTheStandingJumpsCrouchTurnsItIntoTheHopAtItsPhase
         EXPECT_EQ(anyStartsWith(playedSince(from), "voice_jump2"), r.hopVoice);
         EXPECT_EQ(anim().hopping, r.entersOn == 0 ? 0 : 1);
         body().rightpressed = 0;
-        ASSERT_TRUE(runUntil([&] { return anim().movestate == 1; }, 200));
+        ASSERT_TRUE(runUntil([&] { return anim().movestate == game::MoveState::Idle; }, 200));
     }
 }
 
@@ -516,7 +516,8 @@ TEST_F(AnimStates, TheLightningReactionRequestsAHeadWagAndAlwaysShowsAnExpressio
                                         : "swat2";
         EXPECT_EQ(head->currentLabel(), expected) << "roll " << d;
         EXPECT_EQ(head->playwag1, 1);
-        ASSERT_TRUE(runUntil([&] { return bank().speaking == 0 && anim().movestate == 1; }, 200));
+        ASSERT_TRUE(
+            runUntil([&] { return bank().speaking == 0 && anim().movestate == game::MoveState::Idle; }, 200));
     }
 }
 

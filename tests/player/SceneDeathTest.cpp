@@ -76,7 +76,7 @@ TEST_F(SceneDeath, TheCorpseManagerStoresItselfAndItsStopParksTheClipOnDead1) {
     EXPECT_EQ(anim().currentFrame(), AnimationClip::frameOf("dead1"));
     EXPECT_FALSE(anim().playing());
     EXPECT_EQ(anim().findOn, 0);
-    EXPECT_EQ(anim().movestate, 10);
+    EXPECT_EQ(anim().movestate, game::MoveState::Locked);
     EXPECT_EQ(anim().jumpstate, 0);
     EXPECT_EQ(anim().turningleft, 0);
     EXPECT_EQ(anim().hanging, 0);
@@ -136,7 +136,7 @@ TEST_F(SceneDeath, EachDeathFadeMakesTheGhostFrameByFrame) {
         EXPECT_EQ(anim().dead, 1) << "still a ghost";
         EXPECT_EQ(tint().currentFrame(), game::DeadTint::kDarkHold);
         EXPECT_FALSE(tint().playing());
-        EXPECT_EQ(anim().movestate, 1);
+        EXPECT_EQ(anim().movestate, game::MoveState::Idle);
         EXPECT_EQ(anim().findOn, 1);
     }
 }
@@ -177,7 +177,7 @@ TEST_F(SceneDeath, TheMaidenBringsTheGhostBackAndCountsTheBodyInTheSaveFile) {
         EXPECT_EQ(anim().currentFrame(), AnimationClip::frameOf("alive1"));
         EXPECT_EQ(std::string(maiden().currentLabel()), "rise");
         EXPECT_EQ(anim().findOn, 0);
-        EXPECT_EQ(anim().movestate, 10);
+        EXPECT_EQ(anim().movestate, game::MoveState::Locked);
         EXPECT_EQ(anim().jumpstate, 0);
         EXPECT_EQ(body().DONTMOOF, 1);
         EXPECT_EQ(root().elevatoropen, 1);
@@ -216,7 +216,7 @@ TEST_F(SceneDeath, TheMaidenBringsTheGhostBackAndCountsTheBodyInTheSaveFile) {
         EXPECT_DOUBLE_EQ(bank().soundVolume(), 1);
         EXPECT_TRUE(anyStartsWith(playedSince(from), "landing_marble"));
         EXPECT_FALSE(tint().visible());
-        EXPECT_EQ(anim().movestate, 1);
+        EXPECT_EQ(anim().movestate, game::MoveState::Idle);
         EXPECT_EQ(anim().findOn, 1);
         EXPECT_EQ(root().bodycount, bodies + round + 1);
     }

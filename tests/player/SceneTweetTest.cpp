@@ -61,7 +61,7 @@ TEST_F(SceneTweet, TheTweetEntryLocksFramesTheCameraAndPicksTheFloorsCard) {
     EXPECT_EQ(anim().currentFrame(), 1020);
     EXPECT_EQ(anim().findOn, 0);
     EXPECT_EQ(anim().cinematic, 1);
-    EXPECT_EQ(anim().movestate, 10);
+    EXPECT_EQ(anim().movestate, game::MoveState::Locked);
     EXPECT_EQ(anim().jumpstate, 0);
     EXPECT_EQ(body().DONTMOOF, 1);
     EXPECT_EQ(cam().SETSCALE, 150);
@@ -175,7 +175,7 @@ TEST_F(SceneTweet, APressDuringTheTypingIsSeenOnlyOnceTheCardShowsAndEndsTheScen
     EXPECT_EQ(body().DONTMOOF, 1);
     runToFrame(750);
     EXPECT_EQ(body().DONTMOOF, 0);
-    EXPECT_EQ(anim().movestate, 1);
+    EXPECT_EQ(anim().movestate, game::MoveState::Idle);
     EXPECT_EQ(anim().jumpstate, 1);
     EXPECT_EQ(anim().findOn, 1);
 }
@@ -214,7 +214,7 @@ TEST_F(SceneTweet, TheSecondTabletSceneTapsReactsAndWatchesUntilAPress) {
     EXPECT_EQ(tweeter().visible(), false);
     runToFrame(750);
     EXPECT_EQ(body().DONTMOOF, 0);
-    EXPECT_EQ(anim().movestate, 1);
+    EXPECT_EQ(anim().movestate, game::MoveState::Idle);
 }
 
 TEST_F(SceneTweet, Porn1OutTurnsTheHeadEvilOnlyWhenItIsIdle) {
@@ -240,7 +240,8 @@ TEST_F(SceneTweet, TheIdleTabletLeadsToATweetThatIsTypedAndShown) {
     world.tutOn = 0;
     world.mainOn = 1; // the main street is live
     standAt((floor.left + floor.right) / 2, floor.top - 20);
-    const bool onCardFloor = runUntil([&] { return root().tweetmove == 1 && anim().movestate == 1; }, 200);
+    const bool onCardFloor =
+        runUntil([&] { return root().tweetmove == 1 && anim().movestate == game::MoveState::Idle; }, 200);
     ASSERT_TRUE(onCardFloor) << "tweetmove " << root().tweetmove << " at " << body().x() << ", "
                              << body().y();
     const int card = root().SETtweet;

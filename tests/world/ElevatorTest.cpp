@@ -172,7 +172,7 @@ TEST_F(Elevator, AHangingBodyIsNotSnappedAndASceneKeepsTheFraming) {
     atTheShaft();
     press();
     run(10);
-    anim().movestate = 6;
+    anim().movestate = game::MoveState::Hanging;
     anim().cinematic = 1;
     cam().SETSCALE = 123;
     body().gravity = 0; // hold the body where it is
