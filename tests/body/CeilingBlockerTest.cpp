@@ -63,7 +63,7 @@ TEST_P(CeilingBlockerTest, EndsAJumpOnlyWhenItsGateBlockCheckConditionAndHeadHol
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, CeilingBlockerTest, ::testing::ValuesIn(kCases), [](const auto& row) {
-    return std::string(row.param.symbol) + std::to_string(row.index);
+    return std::string(row.param.symbol) + "_case" + std::to_string(row.index);
 });
 
 class CeilingBlockerLookTest : public ControlFixture {};

@@ -82,7 +82,7 @@ TEST_P(HangPointTest, CatchesOnlyThroughItsGateAndFacingWithTheLabelOfSensorAndJ
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, HangPointTest, ::testing::ValuesIn(kCases), [](const auto& row) {
-    return std::string(row.param.symbol) + std::to_string(row.index);
+    return std::string(row.param.symbol) + "_case" + std::to_string(row.index);
 });
 
 TEST(HangLabel, RowsGoByLeapingFirstThenHoppingAndColumnsBySensor) {

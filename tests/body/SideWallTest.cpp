@@ -75,7 +75,7 @@ TEST_P(SideWallTest, FreezesItsSideOnlyWhenItsGateSensorAndConditionHold) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, SideWallTest, ::testing::ValuesIn(kCases), [](const auto& row) {
-    return std::string(row.param.symbol) + std::to_string(row.index);
+    return std::string(row.param.symbol) + "_case" + std::to_string(row.index);
 });
 
 class SideWallContactTest : public ControlFixture {};

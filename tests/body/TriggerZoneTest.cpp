@@ -46,7 +46,7 @@ TEST_P(TantrumTriggerTest, FiresOnlyWhenAllFiveConditionsHold) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, TantrumTriggerTest, ::testing::ValuesIn(kCases), [](const auto& row) {
-    return std::string(row.param.symbol) + std::to_string(row.index);
+    return std::string(row.param.symbol) + "_case" + std::to_string(row.index);
 });
 
 class TriggerZoneTest : public ControlFixture {};

@@ -1,5 +1,7 @@
 #include "engine/FitTransform.h"
 
+#include "CaseName.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -50,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, FitTable, ::testing::Values(
     FitCase{"wider phone shape", 1280, 720,  1.5, 40,   {-40.0 / 1.5, 0}, {640, 360}},
     FitCase{"the design size",   800,  480,  1.0, 0,    {0, 0},           {400, 240}},
     FitCase{"narrower tablet",   1024, 768,  1.6, -128, {80, 0},          {512, 384}},
-    FitCase{"smaller window",    400,  240,  0.5, 0,    {0, 0},           {200, 120}}));
+    FitCase{"smaller window",    400,  240,  0.5, 0,    {0, 0},           {200, 120}}),
+    [](const ::testing::TestParamInfo<FitCase>& c) { return casename::join(c.param.what); });
 // clang-format on
 
 TEST(FitTransform, WindowToStageToWindowIsARoundTrip) {

@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "VoiceFixture.h"
 
 namespace playertest {
@@ -40,7 +41,10 @@ TEST_P(HandPoses, APosePlaysIntoItsHoldAndAReleasePlaysBackToIdle) {
 
 INSTANTIATE_TEST_SUITE_P(Poses, HandPoses,
                          ::testing::Values(PoseCase{"open", 147, 0}, PoseCase{"fist", 222, 1},
-                                           PoseCase{"hang", 253, 0}, PoseCase{"lookingup1", 281, 0}));
+                                           PoseCase{"hang", 253, 0}, PoseCase{"lookingup1", 281, 0}),
+                         [](const ::testing::TestParamInfo<PoseCase>& c) {
+                             return casename::join(c.param.label);
+                         });
 
 TEST_F(VoiceFixture, TheIdleLoopPlaysByItselfAndAReleaseThereChangesNothing) {
     Hand& h = hand("FrontHand");

@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "VoiceFixture.h"
 
 namespace playertest {
@@ -134,7 +135,10 @@ INSTANTIATE_TEST_SUITE_P(
         DuckCase{"billboard1", "pilk", 31, 64}, DuckCase{"billboard1", "pilk", 257, 0},
         DuckCase{"billboard2", "pilk", 316, 64}, DuckCase{"billboard2", "pilk", 317, 62},
         DuckCase{"billboard2", "pilk", 349, 0}, DuckCase{"billboard3", "pilk", 31, 64},
-        DuckCase{"billboard3", "pilk", 1376, 64}, DuckCase{"billboard3", "pilk", 1409, 0}));
+        DuckCase{"billboard3", "pilk", 1376, 64}, DuckCase{"billboard3", "pilk", 1409, 0}),
+    [](const ::testing::TestParamInfo<DuckCase>& c) {
+        return casename::join(c.param.label, c.param.clip, "after", c.param.offset);
+    });
 
 TEST_F(VoiceFixture, ASegmentLeftBeforeItsLoweringTakesBackWhatItRaised) {
     mouth().gotoAndPlay("billboard3");

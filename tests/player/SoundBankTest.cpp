@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "VoiceFixture.h"
 
 namespace playertest {
@@ -47,7 +48,10 @@ INSTANTIATE_TEST_SUITE_P(Kinds, FloorKinds,
                          ::testing::Values(FloorCase{1, "plain", "plain"}, FloorCase{2, "metal", "metal"},
                                            FloorCase{3, "marble", "marble"},
                                            FloorCase{4, "marbleb", "marbleb"}, FloorCase{0, nullptr, nullptr},
-                                           FloorCase{5, nullptr, nullptr}, FloorCase{-1, nullptr, nullptr}));
+                                           FloorCase{5, nullptr, nullptr}, FloorCase{-1, nullptr, nullptr}),
+                         [](const ::testing::TestParamInfo<FloorCase>& c) {
+                             return casename::join("footsound", c.param.footsound, c.param.step);
+                         });
 
 TEST_F(VoiceFixture, OnePlayGivesOneSoundAndTheClipComesToRest) {
     for (const char* name : {"footsteps", "landing", "grab", "ipad"}) {

@@ -1,4 +1,5 @@
 #include "../shell/GameFixture.h"
+#include "CaseName.h"
 #include "VoiceFixture.h"
 
 namespace playertest {
@@ -107,7 +108,10 @@ TEST_P(EvilLines, TheHeadTurnsEvilOnTheLinesFrameWhateverItPlays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, EvilLines,
-                         ::testing::Values(EvilCase{"pabst01", 147}, EvilCase{"tantrum1", 672}));
+                         ::testing::Values(EvilCase{"pabst01", 147}, EvilCase{"tantrum1", 672}),
+                         [](const ::testing::TestParamInfo<EvilCase>& c) {
+                             return casename::join(c.param.line);
+                         });
 
 // The porno song's cut over the line "blackonblonde": frame of the line (1 = its first) and the cut.
 TEST_F(VoiceFixture, BlackOnBlondeQuietsThePornoSongBy50AndGivesItAllBack) {

@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "VoiceFixture.h"
 
 #include <algorithm>
@@ -166,7 +167,11 @@ INSTANTIATE_TEST_SUITE_P(Rules, EventVoices,
                                            EventCase{EV::HitFront, "hitfront", 1, 0, 0, false},
                                            EventCase{EV::HitBack, "hitback", 0, 1, 0, true},
                                            EventCase{EV::HitLightning, "hitlightning", 0, 0, 0, true},
-                                           EventCase{EV::HitLightning, "hitlightning", 1, 0, 0, false}));
+                                           EventCase{EV::HitLightning, "hitlightning", 1, 0, 0, false}),
+                         [](const ::testing::TestParamInfo<EventCase>& c) {
+                             return casename::join(c.param.bank, "speaking", c.param.speaking, "dead",
+                                                   c.param.dead, "y", c.param.bodyY);
+                         });
 
 TEST_F(VoiceFixture, AScreamIsRolledOnlyWhileNobodySpeaksAndNotForAGhost) {
     EXPECT_EQ(bank().playScream(1), "") << "a ghost does not scream";

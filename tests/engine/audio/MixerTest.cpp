@@ -1,6 +1,7 @@
 #include "engine/Mixer.h"
 
 #include "AudioTestSupport.h"
+#include "CaseName.h"
 
 #include <atomic>
 #include <gtest/gtest.h>
@@ -99,7 +100,10 @@ INSTANTIATE_TEST_SUITE_P(Gains, MixerGainTest, testing::Values(
     GainCase{1.0, -0.5, 1.0, 1.0f, 0.5f},
     GainCase{0.8, 0.25, 1.0, 0.6f, 0.8f},
     GainCase{3.0, -7.0, 2.0, 1.0f, 0.0f},
-    GainCase{-1.0, 0.0, 1.0, 0.0f, 0.0f}));
+    GainCase{-1.0, 0.0, 1.0, 0.0f, 0.0f}),
+    [](const testing::TestParamInfo<GainCase>& c) {
+        return casename::join("volume", c.param.volume, "pan", c.param.pan, "global", c.param.global);
+    });
 // clang-format on
 
 TEST(Mixer, AVolumeChangeRampsAcrossOneBufferThenHolds) {

@@ -1,6 +1,7 @@
 #include "engine/Mp3Stream.h"
 
 #include "AudioTestSupport.h"
+#include "CaseName.h"
 
 #include <filesystem>
 #include <fstream>
@@ -65,7 +66,10 @@ TEST_P(Mp3ToneTest, DecodesToTheTrueLengthAndPitchAtTheMixerRate) {
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, Mp3ToneTest,
                          testing::Values(ToneCase{audiotest::kToneOneSecond, 1000.0},
-                                         ToneCase{audiotest::kToneHalfSecond, 500.0}));
+                                         ToneCase{audiotest::kToneHalfSecond, 500.0}),
+                         [](const testing::TestParamInfo<ToneCase>& c) {
+                             return casename::join(c.param.file);
+                         });
 
 struct StartCase {
     double startMs;
@@ -109,7 +113,10 @@ TEST_P(Mp3StartTest, OpensAtTheStartPositionClampedToTheFile) {
 INSTANTIATE_TEST_SUITE_P(Starts, Mp3StartTest,
                          testing::Values(StartCase{0.0, 0.0}, StartCase{250.0, 250.0},
                                          StartCase{999.0, 999.0}, StartCase{-40.0, 0.0},
-                                         StartCase{5000.0, 1000.0}));
+                                         StartCase{5000.0, 1000.0}),
+                         [](const testing::TestParamInfo<StartCase>& c) {
+                             return casename::join("from", c.param.startMs, "ms");
+                         });
 
 TEST(Mp3Stream, LoopingGoesOnFromTheStartWithoutEndingOrAGap) {
     const auto path = fixtures() / audiotest::kToneHalfSecond;
@@ -144,7 +151,10 @@ TEST_P(Mp3BrokenTest, AFileThatCannotBeDecodedGivesAnErrorNamingIt) {
     EXPECT_FALSE(opened.error().message.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, Mp3BrokenTest, testing::Values(audiotest::kMissing, audiotest::kNotAudio));
+INSTANTIATE_TEST_SUITE_P(Files, Mp3BrokenTest, testing::Values(audiotest::kMissing, audiotest::kNotAudio),
+                         [](const testing::TestParamInfo<const char*>& c) {
+                             return casename::join(c.param);
+                         });
 
 TEST(Mp3Stream, AHeaderThatClaimsBillionsOfFramesSizesNothingFromTheClaim) {
     // The encoder's info frame of the 1 s tone counts its MPEG frames at bytes 0x2c..0x2f.
