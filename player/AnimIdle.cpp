@@ -48,13 +48,7 @@ void AnimationClip::idleScript(int frame) {
         handsRelease();
         hangCheck = 0;
         blockCheck = 0;
-        jumpstate = 1;
-        movestate = MoveState::Idle;
-        turningleft = 0;
-        turningright = 0;
-        onestep = 0;
-        SMACKED = 0;
-        timer = 0;
+        idleReset(false);
         break;
     case kIdleTimerFrame:
         if (root.gamestarted == 1 && dead != 1 && root.tweetmove != 10) {
