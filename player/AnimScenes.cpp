@@ -16,6 +16,9 @@
 #include "player/SoundBank.h"
 #include "state/GameState.h"
 
+#include <array>
+#include <string_view>
+
 namespace game {
 
 namespace {
@@ -29,6 +32,32 @@ engine::Clip* worldClip(const PhysicsBody* body, std::string_view path) {
 void hide(engine::Clip* c) {
     if (c != nullptr) {
         c->setVisible(false);
+    }
+}
+
+void wag(PlayerHead* h) {
+    if (h != nullptr) {
+        h->playwag1 = 1;
+    }
+}
+
+void brows(PlayerHead* h, const char* label) {
+    if (h != nullptr) {
+        h->raiseBrows(label);
+    }
+}
+
+/// One hand to a pose label.
+void pose(Hand* hand, const char* label) {
+    if (hand != nullptr) {
+        hand->pose(label);
+    }
+}
+
+/// One hand stopped on a label.
+void still(Hand* hand, const char* label) {
+    if (hand != nullptr) {
+        hand->gotoAndStop(label);
     }
 }
 
@@ -84,6 +113,24 @@ void AnimationClip::speakLine(const char* line) {
     }
 }
 
+void AnimationClip::playBank(const char* name) {
+    if (SoundBank* b = bank()) {
+        b->playChild(name);
+    }
+}
+
+void AnimationClip::tweeterTo(int card) {
+    if (engine::Clip* t = tweeter_.get(rootOf(*this))) {
+        t->gotoAndStop(card);
+    }
+}
+
+void AnimationClip::playOn(std::string_view path) {
+    if (engine::Clip* c = worldClip(body(), path)) {
+        c->play();
+    }
+}
+
 void AnimationClip::pilkfadeBy(double delta) {
     if (DuckedSound* pilk = DuckedSound::inWorld(*this, "pilk")) {
         pilk->addVolumeCut(delta);
@@ -92,60 +139,47 @@ void AnimationClip::pilkfadeBy(double delta) {
 
 // ---- The scenes ---------------------------------------------------------------------------------------
 
+/// Who acts in a scene, found once for its frame.
+struct AnimationClip::SceneCast {
+    GameState& root;
+    PlayerHead* h;
+    Hand* front;
+    Hand* back;
+};
+
 void AnimationClip::sceneScript(int frame) {
-    GameState& root = rootOf(*this);
-    PlayerHead* h = head();
-    Hand* front = frontHand();
-    Hand* back = backHand();
-    const auto wag = [h] {
-        if (h != nullptr) {
-            h->playwag1 = 1;
-        }
+    struct Scene {
+        std::string_view label; ///< its first frame
+        void (AnimationClip::*script)(int, const SceneCast&);
     };
-    const auto brows = [h](const char* label) {
-        if (h != nullptr) {
-            h->raiseBrows(label);
+    static constexpr std::array<Scene, 9> kScenes{{
+        {"getglasses", &AnimationClip::glassesScene},
+        {"getmoustache", &AnimationClip::moustacheScene},
+        {"getspraycan", &AnimationClip::sprayCanScene},
+        {"pabst01", &AnimationClip::beerScene},
+        {"billboard1", &AnimationClip::billboard1Scene},
+        {"billboard2", &AnimationClip::billboard2Scene},
+        {"tantrum1", &AnimationClip::tantrumScene},
+        {"billboard3", &AnimationClip::billboard3Scene},
+        {"strave1", &AnimationClip::polaroidScene},
+    }};
+    const SceneCast cast{rootOf(*this), head(), frontHand(), backHand()};
+    for (auto it = kScenes.rbegin(); it != kScenes.rend(); ++it) {
+        if (frame >= frameOf(it->label)) {
+            (this->*(it->script))(frame, cast);
+            return;
         }
-    };
-    const auto pose = [](Hand* hand, const char* label) {
-        if (hand != nullptr) {
-            hand->pose(label);
-        }
-    };
-    const auto still = [](Hand* hand, const char* label) {
-        if (hand != nullptr) {
-            hand->gotoAndStop(label);
-        }
-    };
-    const auto playBank = [this](const char* name) {
-        if (SoundBank* b = bank()) {
-            b->playChild(name);
-        }
-    };
-    const auto tweeterTo = [this, &root](int card) {
-        if (engine::Clip* t = tweeter_.get(root)) {
-            t->gotoAndStop(card);
-        }
-    };
-    const auto playOn = [this](std::string_view path) {
-        if (engine::Clip* c = worldClip(body(), path)) {
-            c->play();
-        }
-    };
-
-    // The music ramps of "strave1" run over whole stretches of frames.
-    if (frame >= kStraveDuckFirst && frame <= kStraveDuckLast) {
-        pilkfadeBy(kDuck);
-    } else if (frame >= kStraveBackFirst && frame <= kStraveBackLast) {
-        pilkfadeBy(-kDuck);
     }
+}
 
+// "getglasses"
+void AnimationClip::glassesScene(int frame, const SceneCast& cast) {
+    [[maybe_unused]] const auto& [root, h, front, back] = cast;
     switch (frame) {
-    // "getglasses"
     case 2128:
         sceneEntry(true);
         speakLine("glasses");
-        wag();
+        wag(h);
         break;
     case 2129:
         headPlay("ham1");
@@ -179,14 +213,21 @@ void AnimationClip::sceneScript(int frame) {
         root.unlockMedal04();
         gotoAndPlay("idle");
         break;
+    default:
+        break;
+    }
+}
 
-    // "getmoustache"
+// "getmoustache"
+void AnimationClip::moustacheScene(int frame, const SceneCast& cast) {
+    [[maybe_unused]] const auto& [root, h, front, back] = cast;
+    switch (frame) {
     case 2295:
         sceneEntry(true);
         speakLine("moustache");
         break;
     case 2296:
-        brows("up1");
+        brows(h, "up1");
         break;
     case 2316:
         sceneFraming(150, 255);
@@ -224,8 +265,15 @@ void AnimationClip::sceneScript(int frame) {
         root.unlockMedal07();
         gotoAndPlay("idle");
         break;
+    default:
+        break;
+    }
+}
 
-    // "getspraycan"
+// "getspraycan"
+void AnimationClip::sprayCanScene(int frame, const SceneCast& cast) {
+    [[maybe_unused]] const auto& [root, h, front, back] = cast;
+    switch (frame) {
     case 2473:
         sceneEntry(true);
         speakLine("spraycan");
@@ -256,8 +304,15 @@ void AnimationClip::sceneScript(int frame) {
         root.unlockMedal08();
         gotoAndPlay("idle");
         break;
+    default:
+        break;
+    }
+}
 
-    // "pabst01"
+// "pabst01"
+void AnimationClip::beerScene(int frame, const SceneCast& cast) {
+    [[maybe_unused]] const auto& [root, h, front, back] = cast;
+    switch (frame) {
     case 2661:
         sceneEntry(true);
         break;
@@ -275,7 +330,7 @@ void AnimationClip::sceneScript(int frame) {
         break;
     case 2720:
         speakLine("pabst01");
-        brows("up1");
+        brows(h, "up1");
         break;
     case 2744:
         sceneFraming(135, 505);
@@ -284,7 +339,7 @@ void AnimationClip::sceneScript(int frame) {
         sceneFraming(120, 550);
         break;
     case 2799:
-        brows("up1");
+        brows(h, "up1");
         break;
     case 2818:
         sceneVadjust(700);
@@ -304,8 +359,15 @@ void AnimationClip::sceneScript(int frame) {
     case 2848:
         gotoAndPlay("idle");
         break;
+    default:
+        break;
+    }
+}
 
-    // "billboard1"
+// "billboard1"
+void AnimationClip::billboard1Scene(int frame, const SceneCast& cast) {
+    [[maybe_unused]] const auto& [root, h, front, back] = cast;
+    switch (frame) {
     case 2860:
         sceneEntry(true);
         speakLine("billboard1");
@@ -318,7 +380,7 @@ void AnimationClip::sceneScript(int frame) {
         break;
     case 2869:
     case 3045:
-        wag();
+        wag(h);
         break;
     case 2915:
         pose(back, "open");
@@ -338,8 +400,15 @@ void AnimationClip::sceneScript(int frame) {
     case 3081:
         gotoAndPlay("idle");
         break;
+    default:
+        break;
+    }
+}
 
-    // "billboard2": waits on the billboard's painting, which plays this clip on from its last frame
+// "billboard2": waits on the billboard's painting, which plays this clip on from its last frame
+void AnimationClip::billboard2Scene(int frame, const SceneCast& cast) {
+    [[maybe_unused]] const auto& [root, h, front, back] = cast;
+    switch (frame) {
     case 3093:
         sceneEntry(true);
         break;
@@ -369,13 +438,20 @@ void AnimationClip::sceneScript(int frame) {
         playOn("xbillboard");
         break;
     case 3314:
-        wag();
+        wag(h);
         break;
     case 3315:
         gotoAndPlay("idle");
         break;
+    default:
+        break;
+    }
+}
 
-    // "tantrum1"
+// "tantrum1"
+void AnimationClip::tantrumScene(int frame, const SceneCast& cast) {
+    [[maybe_unused]] const auto& [root, h, front, back] = cast;
+    switch (frame) {
     case 3328:
         sceneEntry(true);
         speakLine("tantrum1");
@@ -399,7 +475,7 @@ void AnimationClip::sceneScript(int frame) {
         break;
     case 3397:
         handsPose("lookingup1");
-        wag();
+        wag(h);
         break;
     case 3440:
         pose(back, "open");
@@ -446,8 +522,15 @@ void AnimationClip::sceneScript(int frame) {
         root.balldropstopper = 0;
         gotoAndPlay("idle");
         break;
+    default:
+        break;
+    }
+}
 
-    // "billboard3": the hands keep what they hold until they get their pose
+// "billboard3": the hands keep what they hold until they get their pose
+void AnimationClip::billboard3Scene(int frame, const SceneCast& cast) {
+    [[maybe_unused]] const auto& [root, h, front, back] = cast;
+    switch (frame) {
     case 3973:
         sceneEntry(false);
         speakLine("billboard3");
@@ -493,7 +576,7 @@ void AnimationClip::sceneScript(int frame) {
         break;
     case 4486:
         tweeterTo(105);
-        wag();
+        wag(h);
         break;
     case 4608:
         tweeterTo(106);
@@ -524,7 +607,7 @@ void AnimationClip::sceneScript(int frame) {
         sceneVadjust(345);
         break;
     case 5240:
-        brows("up1");
+        brows(h, "up1");
         break;
     case 5270:
         headPlay("ham6");
@@ -532,13 +615,13 @@ void AnimationClip::sceneScript(int frame) {
         sceneVadjust(260);
         break;
     case 5327:
-        brows("up2");
+        brows(h, "up2");
         break;
     case 5366:
         cinematic = 0;
         break;
     case 5382:
-        wag();
+        wag(h);
         break;
     case 5390:
         playOn("xbillboard");
@@ -546,8 +629,21 @@ void AnimationClip::sceneScript(int frame) {
     case 5398:
         gotoAndPlay("idle");
         break;
+    default:
+        break;
+    }
+}
 
-    // "strave1": the song of the party roof ducks under the speech and comes back (above)
+// "strave1": the song of the party roof ducks under the speech and comes back
+void AnimationClip::polaroidScene(int frame, const SceneCast& cast) {
+    [[maybe_unused]] const auto& [root, h, front, back] = cast;
+    // The song of the party roof ducks under the speech over whole stretches of frames.
+    if (frame >= kStraveDuckFirst && frame <= kStraveDuckLast) {
+        pilkfadeBy(kDuck);
+    } else if (frame >= kStraveBackFirst && frame <= kStraveBackLast) {
+        pilkfadeBy(-kDuck);
+    }
+    switch (frame) {
     case 5408:
         sceneEntry(true);
         speakLine("strave1");

@@ -127,6 +127,17 @@ private:
     /// The sound bank's volume, and GameRoot's `deadfade` and `hellfade` moved by these steps.
     void ghostFade(double bankVolume, double deadStep, double hellStep);
     void sceneScript(int frame);
+    // ---- The scripted scenes, one function each (AnimScenes.cpp) ----
+    struct SceneCast;
+    void glassesScene(int frame, const SceneCast& cast);
+    void moustacheScene(int frame, const SceneCast& cast);
+    void sprayCanScene(int frame, const SceneCast& cast);
+    void beerScene(int frame, const SceneCast& cast);
+    void billboard1Scene(int frame, const SceneCast& cast);
+    void billboard2Scene(int frame, const SceneCast& cast);
+    void tantrumScene(int frame, const SceneCast& cast);
+    void billboard3Scene(int frame, const SceneCast& cast);
+    void polaroidScene(int frame, const SceneCast& cast);
     // ---- The scripted scenes' shared form (AnimScenes.cpp) ----
     void sceneEntry(bool releaseHands);
     void sceneFraming(double scale, double vadjust);
@@ -134,6 +145,11 @@ private:
     void sceneVadjust(double vadjust);
     void headPlay(const char* label);
     void speakLine(const char* line);
+    void playBank(const char* name);
+    /// The tweet feed `tweeter` to card `card`.
+    void tweeterTo(int card);
+    /// Plays the world's clip at `path`.
+    void playOn(std::string_view path);
     void pilkfadeBy(double delta);
 
     // ---- Conventions shared by the segments (AnimationClip.cpp) ----
