@@ -39,7 +39,7 @@ void BillboardCutScene::frameScript(int frame) {
     }
     engine::Clip* world = root.stats.get() != nullptr ? root.stats.get()->parent() : nullptr;
     if (frame >= kStart && frame <= kDuckLast && world != nullptr) {
-        if (DuckedSound* pilk = DuckedSound::inWorld(*this, "pilk")) {
+        if (DuckedSound* pilk = pilk_.get(root)) {
             pilk->addVolumeCut(kDuckStep);
         }
     }

@@ -12,6 +12,8 @@
 #pragma once
 
 #include "engine/Clip.h"
+#include "engine/PathRef.h"
+#include "player/DuckedSound.h"
 
 #include <array>
 
@@ -32,6 +34,7 @@ protected:
     void frameScript(int frame) override;
 
 private:
+    engine::PathRef<DuckedSound> pilk_{DuckedSound::pathInWorld("pilk")}; ///< below the root
     /// True while frame 1 parks the clip on its last frame.
     bool parking_ = false;
 };

@@ -15,14 +15,14 @@
 #include "engine/Stage.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace engine {
 
 template <class T = Clip> class PathRef {
 public:
-    /// `path` must outlive the reference (a string literal or a table's entry).
-    explicit constexpr PathRef(std::string_view path) : path_(path) {}
+    explicit PathRef(std::string_view path) : path_(path) {}
 
     /// The clip at the path below `base` as a T (a clip class or an interface that clips implement),
     /// or nullptr when there is none (or it is not a T).
@@ -48,7 +48,7 @@ public:
     std::string_view path() const { return path_; }
 
 private:
-    std::string_view path_;
+    std::string path_;
     mutable ClipRef<Clip> ref_;
     mutable T* typed_ = nullptr;         ///< the same object as ref_, valid while ref_ resolves
     mutable std::uint64_t lookedAt_ = 0; ///< the tree version of the last look; 0: never looked

@@ -132,7 +132,7 @@ void AnimationClip::playOn(std::string_view path) {
 }
 
 void AnimationClip::pilkfadeBy(double delta) {
-    if (DuckedSound* pilk = DuckedSound::inWorld(*this, "pilk")) {
+    if (DuckedSound* pilk = pilk_.get(rootOf(*this))) {
         pilk->addVolumeCut(delta);
     }
 }

@@ -33,6 +33,7 @@ namespace game {
 
 class ButtonCluster;
 class Camera;
+class DuckedSound;
 class Hand;
 class PhysicsBody;
 class PlayerHead;
@@ -203,6 +204,7 @@ private:
     engine::PathRef<ButtonCluster> buttons_{"Faction"};
     engine::PathRef<> tweeter_{"tweeter"};
     engine::PathRef<> tint_{"deadtint"};
+    engine::PathRef<DuckedSound> pilk_{"cam.main.pilk"};
     // Below the world:
     engine::PathRef<> hellSound_{"hellsound"};
     engine::PathRef<> signSound_{"godeffects.signsound"};

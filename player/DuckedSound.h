@@ -9,6 +9,7 @@
 
 #include "engine/Clip.h"
 
+#include <string>
 #include <string_view>
 
 namespace game {
@@ -25,6 +26,9 @@ public:
     /// The world's child `name` (GameRoot's `cam.main.<name>`) as a ducked sound, or nullptr when the
     /// world has no such child or the child carries no cut. Valid for the current frame only.
     static DuckedSound* inWorld(const engine::Clip& anyClip, std::string_view name);
+    /// The path of the world's child `name` below GameRoot, for a reference bound once
+    /// (engine::PathRef<DuckedSound>) by code that ducks on every frame.
+    static std::string pathInWorld(std::string_view name) { return "cam.main." + std::string(name); }
 };
 
 } // namespace game

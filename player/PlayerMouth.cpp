@@ -22,7 +22,7 @@ void PlayerMouth::duck(Duck clip, double delta) {
     // Only what this segment raised is kept for a cut to take back; a lowering of a cut that someone
     // else raised (the billboard scene's) is not.
     raised = raised + delta > 0 ? raised + delta : 0;
-    if (DuckedSound* sound = DuckedSound::inWorld(*this, kDuckClips[std::size_t(clip)])) {
+    if (DuckedSound* sound = ducked_[std::size_t(clip)].get(rootOf(*this))) {
         sound->addVolumeCut(delta);
     }
 }
@@ -30,7 +30,7 @@ void PlayerMouth::duck(Duck clip, double delta) {
 void PlayerMouth::takeBack() {
     for (std::size_t i = 0; i < raised_.size(); ++i) {
         if (raised_[i] != 0) {
-            if (DuckedSound* sound = DuckedSound::inWorld(*this, kDuckClips[i])) {
+            if (DuckedSound* sound = ducked_[i].get(rootOf(*this))) {
                 sound->addVolumeCut(-raised_[i]);
             }
             raised_[i] = 0;

@@ -18,6 +18,8 @@
 #pragma once
 
 #include "engine/Clip.h"
+#include "engine/PathRef.h"
+#include "player/DuckedSound.h"
 
 #include <array>
 #include <string_view>
@@ -130,6 +132,11 @@ private:
     void setCloseUp(bool on);
 
     std::array<double, 3> raised_{};
+    /// kDuckClips below the root.
+    std::array<engine::PathRef<DuckedSound>, 3> ducked_{
+        engine::PathRef<DuckedSound>{DuckedSound::pathInWorld(kDuckClips[0])},
+        engine::PathRef<DuckedSound>{DuckedSound::pathInWorld(kDuckClips[1])},
+        engine::PathRef<DuckedSound>{DuckedSound::pathInWorld(kDuckClips[2])}};
     bool closeUp_ = false;
     int lastScriptFrame_ = 0;
 };

@@ -47,7 +47,7 @@ PlayerMouth* SpeechBank::mouthFor(const Line& line) const {
 
 void SpeechBank::duckPorno(double delta) {
     duckHeld_ += delta;
-    if (DuckedSound* porno = DuckedSound::inWorld(*this, kDuckClip)) {
+    if (DuckedSound* porno = porno_.get(rootOf(*this))) {
         porno->addVolumeCut(delta);
     }
 }

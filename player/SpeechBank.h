@@ -18,6 +18,8 @@
 #pragma once
 
 #include "engine/Clip.h"
+#include "engine/PathRef.h"
+#include "player/DuckedSound.h"
 
 #include <array>
 #include <string_view>
@@ -81,6 +83,7 @@ protected:
     void frameScript(int frame) override;
 
 private:
+    engine::PathRef<DuckedSound> porno_{DuckedSound::pathInWorld(kDuckClip)}; ///< below the root
     void setSpeaking(int value);
     PlayerMouth* mouthFor(const Line& line) const;
     void duckPorno(double delta);

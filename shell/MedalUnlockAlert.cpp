@@ -5,8 +5,7 @@
 namespace game {
 
 engine::Clip* MedalUnlockAlert::badge() const {
-    engine::Clip* animation = badgeAnimation();
-    return animation ? animation->child("medals") : nullptr;
+    return badge_.get(*this);
 }
 
 void MedalUnlockAlert::showBadge(int n) {
@@ -32,7 +31,7 @@ void MedalUnlockAlert::frameScript(int frame) {
         stop();
         break;
     case kOpenFrame:
-        if (engine::Clip* effects = gameRootOf(*this).find("soundbankmedals.effects")) {
+        if (engine::Clip* effects = effects_.get(gameRootOf(*this))) {
             effects->gotoAndStop(2);
         }
         setVisible(true);
@@ -41,7 +40,7 @@ void MedalUnlockAlert::frameScript(int frame) {
         }
         break;
     case kSpeechFrame:
-        if (engine::Clip* speech = gameRootOf(*this).find("soundbankmedals.speech")) {
+        if (engine::Clip* speech = speech_.get(gameRootOf(*this))) {
             speech->gotoAndStop(badgeFrame() + 1);
         }
         if (animation) {
@@ -49,7 +48,7 @@ void MedalUnlockAlert::frameScript(int frame) {
         }
         break;
     case kCloseFrame:
-        if (engine::Clip* effects = gameRootOf(*this).find("soundbankmedals.effects")) {
+        if (engine::Clip* effects = effects_.get(gameRootOf(*this))) {
             effects->gotoAndStop(3);
         }
         break;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "engine/Clip.h"
+#include "engine/PathRef.h"
 
 namespace game {
 
@@ -27,8 +28,13 @@ protected:
     void frameScript(int frame) override;
 
 private:
-    engine::Clip* badgeAnimation() const { return child("medals"); }
+    engine::Clip* badgeAnimation() const { return badgeAnimation_.get(*this); }
     engine::Clip* badge() const;
+
+    engine::PathRef<> badgeAnimation_{"medals"};
+    engine::PathRef<> badge_{"medals.medals"};
+    engine::PathRef<> effects_{"soundbankmedals.effects"}; ///< below the root
+    engine::PathRef<> speech_{"soundbankmedals.speech"};   ///< below the root
 };
 
 } // namespace game

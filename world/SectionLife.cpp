@@ -232,7 +232,7 @@ void SectionLife::run(int worldStep) {
     }
     const AnimationState* guts = root.guts.get();
     if (guts && guts->dead == 1) {
-        const engine::Clip* core = root.stats ? root.stats->child("core") : nullptr;
+        const engine::Clip* core = root.stats ? root.stats->coreSensor() : nullptr;
         for (Demon& d : demons_) {
             stepDemon(d, core);
         }
