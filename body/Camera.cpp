@@ -14,22 +14,8 @@ void Camera::frameScript(int frame) {
     if (frame != 1) {
         return;
     }
-    SETSCALE = 100;
-    SETSCALEADJUST = 1.2;
-    slowscale = 0;
-    SETVADJUST = 460;
-    slowmo = 1;
-    speed = 14;
+    static_cast<CameraFields&>(*this) = CameraFields{};
     startpush = x();
-    pushdistance = 105;
-    pushdistanceright = 185;
-    endpush = 0;
-    push = 0;
-    VLOOK = 130;
-    Yoverride = 0;
-    lockjump = 0;
-    divvy = 15;
-    oldx = 0;
     engine::Clip* world = child("main");
     newx = world ? world->x() : 0;
     setScale(kStartScale);

@@ -12,19 +12,8 @@ namespace game {
 
 class WorldAreas;
 
-class Camera : public engine::Clip {
-public:
-    static constexpr const char* kSymbol = "scalenest_7";
-    static constexpr double kStartScale = 1.6;
-    static constexpr double kStartX = 405;
-    static constexpr double kStartY = 830;
-    /// The world follows the body sideways only strictly between these body x.
-    static constexpr double kFollowLeft = -2900;
-    static constexpr double kFollowRight = 5910;
-    /// The look-ahead holds still beyond these body x (left end facing right, right end facing left).
-    static constexpr double kLookLeft = -2930;
-    static constexpr double kLookRight = 5910;
-
+/// The camera's fields with the values its frame 1 gives them, written once here.
+struct CameraFields {
     // Framing targets and their modifiers (values of the camera's frame 1).
     double SETSCALE = 100;       ///< zoom target in percent
     double SETSCALEADJUST = 1.2; ///< factor on the zoom target (the panels change it)
@@ -44,6 +33,20 @@ public:
     int divvy = 15;
     double oldx = 0;
     double newx = 0;
+};
+
+class Camera : public engine::Clip, public CameraFields {
+public:
+    static constexpr const char* kSymbol = "scalenest_7";
+    static constexpr double kStartScale = 1.6;
+    static constexpr double kStartX = 405;
+    static constexpr double kStartY = 830;
+    /// The world follows the body sideways only strictly between these body x.
+    static constexpr double kFollowLeft = -2900;
+    static constexpr double kFollowRight = 5910;
+    /// The look-ahead holds still beyond these body x (left end facing right, right end facing left).
+    static constexpr double kLookLeft = -2930;
+    static constexpr double kLookRight = 5910;
 
     /// The per-frame step.
     void mainEngine();

@@ -115,20 +115,7 @@ void PhysicsBody::fallGuy() {
 void PhysicsBody::frameScript(int frame) {
     switch (frame) {
     case 1:
-        topspeed = 8;
-        gravity = 2;
-        velocity = 1.3;
-        jumpheight = 10;
-        startjumpheight = 10;
-        slowmo = 1;
-        DONTMOOF = 0;
-        DONTMOOFLEFT = 0;
-        DONTMOOFRIGHT = 0;
-        HANGHEIGHT = 0;
-        HANGX = 0;
-        footsound = 1;
-        lockYcam = 0;
-        jumpstart = 0;
+        static_cast<PhysicsBodyFields&>(*this) = PhysicsBodyFields{};
         addFrameHandler("fallGuy", [this] { fallGuy(); });
         for (const char* name : {"core", "left", "right", "jump"}) {
             if (engine::Clip* c = child(name)) {

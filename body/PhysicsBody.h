@@ -20,16 +20,8 @@ namespace game {
 class AnimationState;
 class Motor;
 
-class PhysicsBody : public engine::Clip {
-public:
-    static constexpr const char* kSymbol = "charbrightness_154";
-    static constexpr int kFrames = 30;
-    static constexpr int kAliveFrame = 15;
-    static constexpr int kDeadFrame = 16;
-    /// Above this fall step a walking body starts falling ("comingdown0").
-    static constexpr double kFallStartGravity = 12;
-
-    // ---- Fields (the values frame 1 sets) ----
+/// The body's fields with the values its frame 1 gives them, written once here.
+struct PhysicsBodyFields {
     double topspeed = 8;
     double gravity = 2;
     double velocity = 1.3;
@@ -44,6 +36,17 @@ public:
     int footsound = 1;
     int lockYcam = 0;
     double jumpstart = 0;
+};
+
+class PhysicsBody : public engine::Clip, public PhysicsBodyFields {
+public:
+    static constexpr const char* kSymbol = "charbrightness_154";
+    static constexpr int kFrames = 30;
+    static constexpr int kAliveFrame = 15;
+    static constexpr int kDeadFrame = 16;
+    /// Above this fall step a walking body starts falling ("comingdown0").
+    static constexpr double kFallStartGravity = 12;
+
     // Written only by the pad (its frame 1 sets them to 0).
     int leftpressed = 0;
     int rightpressed = 0;
