@@ -17,9 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// Cairo cannot make image surfaces wider or taller than this.
-constexpr double kMaxSide = 32767;
-
 /// Premultiplied ARGB32 of an opaque black pixel.
 constexpr std::uint32_t kOpaqueBlack = 0xFF000000u;
 
@@ -138,10 +135,6 @@ Result<PixelStore> ArtLibrary::rasterize(std::string_view name, bool opaque, dou
     const double drawHeight = size->second * scale;
     const double pixelWidth = std::ceil(drawWidth);
     const double pixelHeight = std::ceil(drawHeight);
-    if (pixelWidth > kMaxSide || pixelHeight > kMaxSide) {
-        return artError(file, "the SVG is too large to rasterise: more than " +
-                                  std::to_string(static_cast<int>(kMaxSide)) + " px wide or tall");
-    }
     const int width = static_cast<int>(pixelWidth);
     const int height = static_cast<int>(pixelHeight);
 
