@@ -12,6 +12,7 @@ void registerCharacterClasses(engine::ClipRegistry& registry) {
         registry.add(row.symbol, [&row] { return std::make_unique<PositionalSound>(row); });
     }
     registry.add<Maiden>(Maiden::kSymbol);
+    registry.addDumpPoint("cam.main.hohMaiden.maid.maid");
     registry.add<BillboardCutScene>(BillboardCutScene::kSymbol);
     // The walkers' footstep clackers: silent on "no" (frame 1), stepping on "go".
     registry.add<RestingClip>("footclacker");

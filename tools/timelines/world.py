@@ -245,5 +245,10 @@ def timelines():
         # The maiden's holder `maid` with the maiden `maid` inside; "rise" starts her ceremony.
         timeline('maidenholder', layers=[clip('maidholder', name='maid')]),
         timeline('maidholder', layers=[clip('maiden_1059', name='maid')]),
-        timeline('maiden_1059', frames=2, labels=[('rise', 2)], layers=[art('maidenHead', x=-30, y=-120)]),
+        # The maiden: her idle loop from "idle", the ceremony from "rise", its wait loop from "riseloop" and its
+        # early ending from "risego2"; her talk zone `maidhitter` over her seat.
+        timeline('maiden_1059', frames=382,
+                 labels=[('idle', 2), ('rise', 136), ('riseloop', 250), ('risego2', 334)],
+                 layers=[art('maidenHead', x=-30, y=-120),
+                         rect('maidhitter', w=120, h=170, left=-60, top=-170, color=INVISIBLE)]),
     ]
