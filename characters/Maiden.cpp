@@ -60,7 +60,7 @@ void Maiden::frameScript(int frame) {
     case 161:
         riseAttempt();
         break;
-    case 221:
+    case kEarlyEnd:
         riseAttempt();
         if (ready == 1) {
             gotoAndPlay(kRiseGo2);

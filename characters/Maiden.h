@@ -49,6 +49,7 @@ public:
     static constexpr int kFrames = 382;
     static constexpr int kIdle = 2;
     static constexpr int kRise = 136;
+    static constexpr int kEarlyEnd = 221; ///< with `ready` already 1, on to "risego2"
     static constexpr int kRiseLoop = 250;
     static constexpr int kHold = 285;
     static constexpr int kEnding = 286;

@@ -149,7 +149,8 @@ TEST_F(MaidenGame, TheFirstCeremonyWaitsForTheRiseLinesCueAndLaterOnesEndAtOnce)
             EXPECT_LE(done.ticksToEnd,
                       5 + game::Maiden::kStandInCue + game::Maiden::kHold - game::Maiden::kRiseLoop + 1);
         } else {
-            EXPECT_EQ(done.ticksToEnd, 221 - game::Maiden::kRise) << "`ready` is still 1 at frame 221";
+            EXPECT_EQ(done.ticksToEnd, game::Maiden::kEarlyEnd - game::Maiden::kRise)
+                << "`ready` is still 1 at frame 221";
         }
         EXPECT_EQ(maiden().risedoneonce, 1);
         EXPECT_EQ(root().bodycount, n + 1);

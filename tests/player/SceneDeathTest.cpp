@@ -185,7 +185,8 @@ TEST_F(SceneDeath, TheMaidenBringsTheGhostBackAndCountsTheBodyInTheSaveFile) {
         EXPECT_EQ(cam().SETSCALE, round == 0 ? 200 : 250);
         EXPECT_EQ(cam().slowscale, 1000);
 
-        // The clip waits on its hold while the maiden's line has not reached its cue.
+        // The first time the clip waits on its hold while the maiden's line has not reached its cue; her
+        // cue stays reached, so the second rebirth ends early, before the hold.
         bool held = false;
         ASSERT_TRUE(runUntil(
             [&] {
@@ -194,22 +195,26 @@ TEST_F(SceneDeath, TheMaidenBringsTheGhostBackAndCountsTheBodyInTheSaveFile) {
                                 maiden().ready == 0 && anim().cinematic == 1);
                 return anim().currentFrame() == AnimationClip::frameOf("alive1go");
             },
-            400));
-        EXPECT_TRUE(held);
+            500));
+        EXPECT_EQ(held, round == 0);
         EXPECT_EQ(maiden().ready, 1);
         EXPECT_EQ(anim().cinematic, 0);
         EXPECT_EQ(cam().slowscale, 0);
         EXPECT_EQ(std::string(tint().currentLabel()), "light");
 
-        // 47 ticks after "alive1go" the maiden counts the body, as the clip reaches "idle".
+        // 47 ticks after "alive1go" the maiden counts the body (48 after an early ending), as the clip
+        // reaches "idle".
         const std::size_t from = audio.records.size();
-        run(game::Maiden::kCountAfterGo - 1);
+        const int countAfter = round == 0 ? game::Maiden::kCount - game::Maiden::kEnding
+                                          : game::Maiden::kCount2 - game::Maiden::kRiseGo2;
+        run(countAfter - 1);
         EXPECT_EQ(savedTotal(), total + round) << "not counted yet";
         EXPECT_EQ(root().bodycount, bodies + round);
         run(1);
         EXPECT_EQ(savedTotal(), total + round + 1);
         EXPECT_EQ(root().mySO->get("totalTrendles"), total + round + 1);
-        EXPECT_EQ(anim().currentFrame(), AnimationClip::frameOf("idle"));
+        // The clip reaches "idle" 47 ticks after "alive1go".
+        EXPECT_EQ(anim().currentFrame(), AnimationClip::frameOf("idle") + countAfter - 47);
         EXPECT_EQ(root().deadfade, 0);
         EXPECT_EQ(root().hellfade, 100);
         EXPECT_EQ(anim().dead, 0);
@@ -238,7 +243,7 @@ TEST_F(SceneDeath, AMaidenWhoseLineIsReadyBeforeHerRiseEndsPlaysAlive1goWithoutT
         },
         400));
     EXPECT_FALSE(wentBack) << "never sent back to the hold";
-    EXPECT_EQ(ticks - 1, game::Maiden::kRiseLength) << "at the end of her rise";
+    EXPECT_EQ(ticks - 1, game::Maiden::kEarlyEnd - game::Maiden::kRise) << "at her early ending";
     EXPECT_EQ(anim().cinematic, 0);
 }
 
