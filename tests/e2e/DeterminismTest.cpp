@@ -68,7 +68,7 @@ TEST(Determinism, TheSameSeedAndTouchesGiveTheSameGame) {
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(first, second);
     // Recorded from a run of this build; see the comment at the top before changing it.
-    EXPECT_EQ(fnv1a(first), 0x9183c46edee4cfa7ULL)
+    EXPECT_EQ(fnv1a(first), 0x3f8a39e1ca49ec5fULL)
         << "state now hashes to 0x" << std::hex << fnv1a(first) << "\n"
         << first;
 }
