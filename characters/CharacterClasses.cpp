@@ -2,6 +2,7 @@
 
 #include "characters/BillboardCutScene.h"
 #include "characters/Maiden.h"
+#include "characters/MaidenVoice.h"
 #include "characters/PositionalSound.h"
 #include "world/RestingClip.h"
 
@@ -9,10 +10,18 @@ namespace game {
 
 void registerCharacterClasses(engine::ClipRegistry& registry) {
     for (const PositionalSoundRow& row : kPositionalSounds) {
-        registry.add(row.symbol, [&row] { return std::make_unique<PositionalSound>(row); });
+        if (std::string_view(row.symbol) == MaidenVoiceHolder::kSymbol) {
+            registry.add(row.symbol, [&row] { return std::make_unique<MaidenVoiceHolder>(row); });
+        } else {
+            registry.add(row.symbol, [&row] { return std::make_unique<PositionalSound>(row); });
+        }
+    }
+    for (const MaidenTrackRow& row : kMaidenTracks) {
+        registry.add(row.symbol, [&row] { return std::make_unique<MaidenTrack>(row); });
     }
     registry.add<Maiden>(Maiden::kSymbol);
     registry.addDumpPoint("cam.main.hohMaiden.maid.maid");
+    registry.addDumpPoint("cam.main.maidensound");
     registry.add<BillboardCutScene>(BillboardCutScene::kSymbol);
     // The walkers' footstep clackers: silent on "no" (frame 1), stepping on "go".
     registry.add<RestingClip>("footclacker");

@@ -168,23 +168,8 @@ void Maiden::riseAttempt() {
     if (speaking() || spoke == 1) {
         return;
     }
+    speak(rise_, nullptr);
     spoke = 1;
-    engine::Clip* world = worldOf(rootOf(*this));
-    if (world != nullptr && rise_.get(*world) != nullptr) {
-        speak(rise_, nullptr);
-    } else if (ready == 0 && standInTicks_ < 0) {
-        standInTicks_ = 0;
-        addFrameHandler("standInLine", [this] { standInLine(); });
-    }
-}
-
-void Maiden::standInLine() {
-    if (standInTicks_ < 0 || ++standInTicks_ < kStandInCue) {
-        return;
-    }
-    ready = 1;
-    standInTicks_ = -1;
-    removeFrameHandler("standInLine");
 }
 
 void Maiden::ending() {

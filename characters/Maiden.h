@@ -22,9 +22,8 @@
 // into the scoreboard; the rank part set by the band of ten that the saved total exceeds and that band's
 // medal unlocked; past 99 bodies the hot tub opened, unless its song has already been started.
 //
-// `ready` is set by the rise track when a line reaches its cue, and is never cleared after frame 1, so
-// every ceremony after the first ends at frame 221. Until a rise track stands in the voice holder, she
-// times a silent line of the first rise line's length herself and sets `ready` at its cue.
+// `ready` is set by her rise track (MaidenVoice.h) when a line reaches its cue, and is never cleared
+// after frame 1, so every ceremony after the first ends at frame 221.
 #pragma once
 
 #include "engine/Clip.h"
@@ -59,8 +58,6 @@ public:
     static constexpr double kFirstScale = 200;
     static constexpr double kLaterScale = 250;
     static constexpr int kSlowScale = 1000;
-    /// The silent stand-in line: its cue, counted from its first frame.
-    static constexpr int kStandInCue = 378;
 
     int ready = 0;        ///< 1 once a rise line has reached its cue
     int spoke = 0;        ///< 1 once a rise line has been started in this ceremony
@@ -90,9 +87,7 @@ private:
     void riseAttempt();
     void ending();
     void countBody();
-    void standInLine();
 
-    int standInTicks_ = -1;                 ///< ticks into the silent stand-in line; -1: none running
     engine::PathRef<Camera> camera_{"cam"}; ///< below the root
     // Below the world:
     engine::PathRef<MaidenVoice> voice_{"maidensound"};

@@ -5,6 +5,7 @@
 #include "body/AnimationState.h"
 #include "body/Camera.h"
 #include "body/PhysicsBody.h"
+#include "characters/MaidenVoice.h"
 #include "engine/SavedStore.h"
 #include "engine/SymbolLibrary.h"
 #include "shell/GameFixture.h"
@@ -144,10 +145,11 @@ TEST_F(MaidenGame, TheFirstCeremonyWaitsForTheRiseLinesCueAndLaterOnesEndAtOnce)
         EXPECT_EQ(done.ticksToCount, c.ticksToCount);
         EXPECT_EQ(done.heldDuringWait, c.held);
         if (n == 1) {
+            const game::MaidenLine& first = game::kMaidenTracks[2].lines[0];
+            const int kFirstCue = first.cue - first.first;
             // Her line starts on frame 141, five frames in, and the wait lasts until its cue.
-            EXPECT_GE(done.ticksToEnd, 5 + game::Maiden::kStandInCue);
-            EXPECT_LE(done.ticksToEnd,
-                      5 + game::Maiden::kStandInCue + game::Maiden::kHold - game::Maiden::kRiseLoop + 1);
+            EXPECT_GE(done.ticksToEnd, 5 + kFirstCue);
+            EXPECT_LE(done.ticksToEnd, 5 + kFirstCue + game::Maiden::kHold - game::Maiden::kRiseLoop + 1);
         } else {
             EXPECT_EQ(done.ticksToEnd, game::Maiden::kEarlyEnd - game::Maiden::kRise)
                 << "`ready` is still 1 at frame 221";
@@ -156,6 +158,65 @@ TEST_F(MaidenGame, TheFirstCeremonyWaitsForTheRiseLinesCueAndLaterOnesEndAtOnce)
         EXPECT_EQ(root().bodycount, n + 1);
         EXPECT_EQ(savedFile().get("totalTrendles"), n);
     }
+}
+
+/// The maiden's lines that began to sound since record `from`.
+std::vector<std::string> maidenLinesSince(const engine::headless::HeadlessAudio& audio, std::size_t from) {
+    std::vector<std::string> lines;
+    for (std::size_t i = from; i < audio.records.size(); ++i) {
+        const auto& r = audio.records[i];
+        if (r.command == engine::headless::HeadlessAudio::Command::Play && r.file.starts_with("maiden_")) {
+            lines.push_back(r.file);
+        }
+    }
+    return lines;
+}
+
+TEST_F(MaidenGame, EachCeremonySpeaksTheNextRiseLineAndTheEleventhStaysForEveryLaterOne) {
+    const char* const expected[] = {"rise01", "rise02", "rise03", "rise04", "rise05", "idle02",
+                                    "rise06", "rise07", "rise08", "rise09", "rise10", "rise10"};
+    launchWithSaved(0);
+    const auto& holder = *dynamic_cast<game::MaidenVoiceHolder*>(world().child("maidensound"));
+    int n = 0;
+    for (const char* line : expected) {
+        SCOPED_TRACE(testing::Message() << "ceremony " << ++n);
+        const std::size_t from = audio.records.size();
+        runCeremony();
+        // A later ceremony ends before a long line does: let it finish.
+        ASSERT_TRUE(runUntil([&] { return holder.speaking == 0; }, 400));
+        EXPECT_EQ(maidenLinesSince(audio, from),
+                  std::vector<std::string>{std::string("maiden_") + line + ".mp3"});
+    }
+}
+
+TEST_F(MaidenGame, ALineSetsSpeakingOnItsFirstFramesAndClearsItOnItsLastAndARiseLineSetsReadyAtItsCue) {
+    launchWithSaved(0);
+    auto& holder = *dynamic_cast<game::MaidenVoiceHolder*>(world().child("maidensound"));
+    engine::Clip& rise = *holder.child("rise");
+    const game::MaidenLine& first = game::kMaidenTracks[2].lines[0];
+    maiden().stop();
+    rise.play();
+    struct Seen {
+        int speakingFrom = 0, speakingTo = 0, readyAt = 0;
+    } seen;
+    for (int tick = 0; tick < 600 && rise.playing(); ++tick) {
+        run(1);
+        if (holder.speaking == 1 && seen.speakingFrom == 0) {
+            seen.speakingFrom = rise.currentFrame();
+        }
+        if (holder.speaking == 1) {
+            seen.speakingTo = rise.currentFrame();
+        }
+        if (maiden().ready == 1 && seen.readyAt == 0) {
+            seen.readyAt = rise.currentFrame();
+        }
+    }
+    EXPECT_EQ(seen.speakingFrom, first.first);
+    EXPECT_EQ(seen.speakingTo, first.last - 1) << "0 again on its last frame";
+    EXPECT_EQ(seen.readyAt, first.cue);
+    EXPECT_EQ(rise.currentFrame(), first.last) << "stopped after the line";
+    EXPECT_EQ(holder.speaking, 0);
+    EXPECT_EQ(maiden().ready, 1) << "nothing clears her cue";
 }
 
 /// With hint and help tracks in her voice holder, so that the line each check sends can be seen.
@@ -254,6 +315,28 @@ TEST_F(MaidenChecks, TheGhostHearsHelpAndNoHintsTheLivingPlayerHintsAndNoHelp) {
         maiden().maidHelp();
         EXPECT_EQ(idle.playing(), c.help);
         EXPECT_EQ(hintLine() != "", c.hint) << "with no special death done every passing hint check points";
+        idle.stop();
+    }
+}
+
+TEST_F(MaidenChecks, WhileALinePlaysTheHintCheckDoesNothingButTheGhostsHelpStillStarts) {
+    launchWithSaved(0);
+    auto& holder = *dynamic_cast<game::MaidenVoiceHolder*>(world().child("maidensound"));
+    for (const int dead : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "dead " << dead);
+        standAtHer(dead);
+        holder.speaking = 1;
+        root().maidenshutup = 0;
+        root().donehitmen = 0;
+        root().donespike = 0;
+        maiden().dice = -1;
+        engine::Clip& idle = *world().find("maidensound.idle");
+        idle.gotoAndStop(1);
+        EXPECT_EQ(hintLine(), "");
+        EXPECT_EQ(root().maidenshutup, 0);
+        EXPECT_EQ(maiden().dice, -1) << "no roll";
+        maiden().maidHelp();
+        EXPECT_EQ(idle.playing(), dead == 1);
         idle.stop();
     }
 }

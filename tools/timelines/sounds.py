@@ -13,7 +13,7 @@ STREAMED = [
 
 # Voice holders: their characters fill them with voice tracks; until then each rests on its frame.
 VOICE_HOLDERS = [
-    ('godsound_1045', 1), ('briskosound_173', 1), ('maidensound_1040', 2), ('seventhdeathsound_793', 1),
+    ('godsound_1045', 1), ('briskosound_173', 1), ('seventhdeathsound_793', 1),
     ('krebsound_1038', 1), ('elephonesounds_1039', 1),
 ]
 

@@ -251,4 +251,28 @@ def timelines():
                  labels=[('idle', 2), ('rise', 136), ('riseloop', 250), ('risego2', 334)],
                  layers=[art('maidenHead', x=-30, y=-120),
                          rect('maidhitter', w=120, h=170, left=-60, top=-170, color=INVISIBLE)]),
-    ]
+    ] + maiden_voice()
+
+
+# The maiden's voice tracks: (symbol, frames, labels, lines as (sound label, first frame)). Each line's
+# sound starts on its first frame; characters/MaidenVoice.cpp keeps the rest of each line's frames.
+MAIDEN_TRACKS = [
+    ('maidenhints_1042', 1102, [('hitmen', 3), ('judgement', 283), ('secondwind', 489), ('onlyhuman', 796)],
+     [('hitmen', 3), ('judgement', 283), ('secondwind', 489), ('onlyhuman', 796)]),
+    ('maidenidle_1043', 468, [('loop', 1)], [('idle01', 2), ('idle04', 176), ('idle03', 327)]),
+    ('maidenrise_1041', 1579, [('looper', 1468)],
+     [('rise01', 2), ('rise02', 484), ('rise03', 561), ('rise04', 677), ('rise05', 771), ('idle02', 871),
+      ('rise06', 991), ('rise07', 1187), ('rise08', 1281), ('rise09', 1375), ('rise10', 1469)]),
+]
+
+
+def maiden_voice():
+    """The maiden's voice holder (the world's `maidensound`, resting on frame 1 until the hall entrance
+    starts it on frame 2) with her three tracks."""
+    out = [timeline('maidensound_1040', frames=2, layers=[
+        clip('maidenhints_1042', name='hints'), clip('maidenidle_1043', name='idle'),
+        clip('maidenrise_1041', name='rise')])]
+    for symbol, frames, labels, lines in MAIDEN_TRACKS:
+        out.append(timeline(symbol, frames=frames, labels=labels,
+                            sounds=[sound(first, f'maiden_{label}.mp3') for label, first in lines]))
+    return out
