@@ -20,6 +20,7 @@ void registerCharacterClasses(engine::ClipRegistry& registry) {
         registry.add(row.symbol, [&row] { return std::make_unique<MaidenTrack>(row); });
     }
     registry.add<Maiden>(Maiden::kSymbol);
+    registry.add<MaidenHead>(MaidenHead::kSymbol);
     registry.addDumpPoint("cam.main.hohMaiden.maid.maid");
     registry.addDumpPoint("cam.main.maidensound");
     registry.add<BillboardCutScene>(BillboardCutScene::kSymbol);

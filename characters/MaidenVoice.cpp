@@ -1,5 +1,6 @@
 #include "characters/MaidenVoice.h"
 
+#include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
 
@@ -91,6 +92,15 @@ void MaidenTrack::frameScript(int frame) {
             }
         }
         return;
+    }
+}
+
+void MaidenHead::frameScript(int frame) {
+    // The mouth's keys show and hide it (hidden on frame 1); a script that set it would take it over.
+    if (frame == 1 || frame == 2) {
+        stop();
+    } else if (std::binary_search(kSegmentEnds.begin(), kSegmentEnds.end(), frame)) {
+        gotoAndStop(1);
     }
 }
 

@@ -7,12 +7,16 @@
 // tracks stop where they are, so that their next play speaks the next line. After its last line the
 // idle track rests on "loop" (its frame 1: the help lines come round again) and the rise track on
 // "looper" (the end of its tenth line: every later play speaks the eleventh again).
+// Her head (`maidenhead_1073`, the maiden's `head`) rests on frame 1 with its mouth hidden; each line's
+// lip-sync segment starts at the line's label, shows and hides the mouth on its own frames and goes back
+// to rest at its end.
 #pragma once
 
 #include "characters/Maiden.h"
 #include "characters/PositionalSound.h"
 #include "engine/PathRef.h"
 
+#include <array>
 #include <span>
 
 namespace game {
@@ -55,6 +59,17 @@ private:
     engine::ParentRef<MaidenVoiceHolder> holder_;
     engine::PathRef<Maiden> maiden_{"hohMaiden.maid.maid"}; ///< below the world
     engine::PathRef<> head_{"hohMaiden.maid.maid.head"};    ///< below the world
+};
+
+class MaidenHead : public engine::Clip {
+public:
+    static constexpr const char* kSymbol = "maidenhead_1073";
+    /// The last frame of each lip-sync segment, in frame order.
+    static constexpr std::array<int, 18> kSegmentEnds{282,  488,  795,  1103, 1365, 1469, 1611, 1762, 2244,
+                                                      2321, 2437, 2531, 2631, 2827, 2921, 3015, 3109, 3220};
+
+protected:
+    void frameScript(int frame) override;
 };
 
 } // namespace game

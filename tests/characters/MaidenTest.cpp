@@ -219,6 +219,47 @@ TEST_F(MaidenGame, ALineSetsSpeakingOnItsFirstFramesAndClearsItOnItsLastAndARise
     EXPECT_EQ(maiden().ready, 1) << "nothing clears her cue";
 }
 
+TEST_F(MaidenGame, HerHeadLipSyncsInStepWithTheLineAndRestsAtItsSegmentsEnd) {
+    struct Case {
+        int track;       ///< in kMaidenTracks
+        const char* cue; ///< the hint track's label, or nullptr to play the track
+        int segmentFirst;
+        std::pair<int, int> firstRun; ///< the first run of frames that shows the mouth
+    };
+    const Case cases[] = {{2, nullptr, 1772, {1775, 1800}}, {0, "hitmen", 3, {10, 48}}};
+    launchWithSaved(0);
+    engine::Clip& head = *maiden().child("head");
+    engine::Clip& mouth = *head.child("mouth");
+    for (const Case& c : cases) {
+        const game::MaidenTrackRow& row = game::kMaidenTracks[size_t(c.track)];
+        const game::MaidenLine& line = row.lines[0];
+        SCOPED_TRACE(line.head);
+        engine::Clip& track = *world().find(std::string("maidensound.") + (c.track == 0 ? "hints" : "rise"));
+        maiden().stop();
+        ASSERT_EQ(head.currentFrame(), 1);
+        EXPECT_FALSE(mouth.visible());
+        c.cue != nullptr ? track.gotoAndPlay(c.cue) : track.play();
+        int checked = 0;
+        while (track.playing() && track.currentFrame() < line.last && checked < 600) {
+            run(1);
+            if (track.currentFrame() < line.first + 1 || track.currentFrame() >= line.last) {
+                continue;
+            }
+            const int inStep = c.segmentFirst + track.currentFrame() - line.first;
+            ASSERT_EQ(head.currentFrame(), inStep) << "at the track's frame " << track.currentFrame();
+            const bool shown = inStep >= c.firstRun.first && inStep <= c.firstRun.second;
+            if (inStep <= c.firstRun.second + 1) {
+                EXPECT_EQ(mouth.visible(), shown) << "head frame " << inStep;
+            }
+            ++checked;
+        }
+        EXPECT_GT(checked, c.firstRun.second - c.segmentFirst);
+        run(3);
+        EXPECT_EQ(head.currentFrame(), 1) << "back at rest after the segment";
+        EXPECT_FALSE(mouth.visible());
+    }
+}
+
 /// With hint and help tracks in her voice holder, so that the line each check sends can be seen.
 class MaidenChecks : public MaidenGame {
 protected:

@@ -249,7 +249,7 @@ def timelines():
         # early ending from "risego2"; her talk zone `maidhitter` over her seat.
         timeline('maiden_1059', frames=382,
                  labels=[('idle', 2), ('rise', 136), ('riseloop', 250), ('risego2', 334)],
-                 layers=[art('maidenHead', x=-30, y=-120),
+                 layers=[clip('maidenhead_1073', name='head'),
                          rect('maidhitter', w=120, h=170, left=-60, top=-170, color=INVISIBLE)]),
     ] + maiden_voice()
 
@@ -266,10 +266,45 @@ MAIDEN_TRACKS = [
 ]
 
 
+# Her head's lip-sync segments: (label, first frame, last frame, the runs of frames that show the mouth).
+MAIDEN_HEAD = [
+    ('hitmen', 3, 282, [(10, 48), (50, 101), (137, 257)]),
+    ('judgement', 283, 488, [(286, 313), (315, 330), (345, 436), (438, 453)]),
+    ('secondwind', 489, 795, [(493, 520), (527, 558), (560, 584), (587, 605), (608, 628), (648, 688), (708, 748)]),
+    ('onlyhuman', 796, 1103, [(799, 855), (869, 884), (886, 901), (905, 914), (919, 928), (931, 1011), (1027, 1075)]),
+    ('idle01', 1196, 1365, [(1197, 1207), (1211, 1227), (1229, 1245), (1249, 1260), (1263, 1273), (1293, 1306), (1309, 1319), (1323, 1329), (1332, 1344)]),
+    ('idle02', 1366, 1469, [(1367, 1375), (1377, 1401), (1406, 1414), (1419, 1433), (1436, 1454)]),
+    ('idle03', 1470, 1611, [(1471, 1480), (1484, 1500), (1502, 1518), (1522, 1533), (1536, 1546), (1572, 1581), (1584, 1601)]),
+    ('idle04', 1612, 1762, [(1618, 1627), (1632, 1655), (1663, 1677), (1687, 1701), (1710, 1738)]),
+    ('rise01', 1772, 2244, [(1775, 1800), (1802, 1820), (1835, 1843), (1849, 1871), (1875, 1887), (1894, 1903), (1907, 1916), (1946, 1955), (1964, 1978), (1983, 1991), (1993, 2005), (2009, 2018), (2047, 2059), (2061, 2074), (2076, 2112), (2150, 2162), (2164, 2177), (2179, 2221)]),
+    ('rise02', 2245, 2321, [(2246, 2253), (2255, 2267), (2269, 2310)]),
+    ('rise03', 2322, 2437, [(2325, 2351), (2361, 2382), (2387, 2419)]),
+    ('rise04', 2438, 2531, [(2440, 2457), (2459, 2487), (2489, 2514)]),
+    ('rise05', 2532, 2631, [(2533, 2540), (2542, 2571), (2573, 2614)]),
+    ('rise06', 2632, 2827, [(2635, 2647), (2649, 2662), (2664, 2700), (2738, 2750), (2752, 2765), (2767, 2809)]),
+    ('rise07', 2828, 2921, [(2829, 2855), (2861, 2911)]),
+    ('rise08', 2922, 3015, [(2923, 2931), (2933, 2961), (2964, 3010)]),
+    ('rise09', 3016, 3109, [(3017, 3064), (3066, 3101)]),
+    ('rise10', 3110, 3220, [(3111, 3119), (3124, 3146), (3149, 3177), (3181, 3211)]),
+]
+
+
+def maiden_head():
+    """Her head: the face, and the mouth shown on the frames of each segment's runs (hidden on frame 1)."""
+    labels, keys = [], [key(1, visible=False)]
+    for label, first, _, shown in MAIDEN_HEAD:
+        labels += [(label, first), (label + 'x', first + 1)]
+        for a, b in shown:
+            keys += [key(a, visible=True), key(b + 1, visible=False)]
+    frames = max(last for _, _, last, _ in MAIDEN_HEAD)
+    return timeline('maidenhead_1073', frames=frames, labels=labels, layers=[
+        art('maidenHead', x=-30, y=-120), art('maidenMouth', name='mouth', x=-7, y=-84, keys=keys)])
+
+
 def maiden_voice():
     """The maiden's voice holder (the world's `maidensound`, resting on frame 1 until the hall entrance
     starts it on frame 2) with her three tracks."""
-    out = [timeline('maidensound_1040', frames=2, layers=[
+    out = [maiden_head(), timeline('maidensound_1040', frames=2, layers=[
         clip('maidenhints_1042', name='hints'), clip('maidenidle_1043', name='idle'),
         clip('maidenrise_1041', name='rise')])]
     for symbol, frames, labels, lines in MAIDEN_TRACKS:
