@@ -1,35 +1,47 @@
-// Fourteen deaths in the real town, played through the on-screen controls: each time the player steps
-// off the plank by God's roof into the free fall, steers onto the death roof or past it into the street
-// at one of the two fall angles, dies, walks on as a ghost to the maiden in the hall of heroes and is
-// brought back by the action button. Between the rebirth and the next drop the player is lifted back
-// to the roof beside the plank (the elevator's ride is not built yet; it is the only step not played).
-#include "TownFixture.h"
+// Twenty deaths in the real town, played through the on-screen controls alone: up the scaffold at the
+// start (after a rebirth by the elevator), up God's stairs, off the plank into the free fall, steered
+// onto the death roof or past it into the street at one of the two fall angles; the corpse lands and
+// gives the player back as a ghost, who walks to the maiden in the hall of heroes and is brought back
+// by the action button. Roof and street alternate, so each new corpse lands on the ones before it:
+// corpses are pushed along the roof, over its edge and down the street.
+//
+// After each death the state dump shows the slot used, every slot's rest and the blood surfaces; no
+// corpse lies between two rests or outside the town, and `hold` is back at 0. After each rebirth the
+// body count and the saved total in the save file are one higher. The first corpse is gone before its
+// slot comes round again at the fourteenth death.
+#include "TouchRoute.h"
 #include "game/StateDump.h"
 
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace deathtest {
 
 namespace {
 
+using game::CorpseBody;
+
 struct Drop {
     bool street;
     int angle;
-    /// Steering after the step off the plank: hold `first` for `firstFrames`, then `then` for the rest.
+    /// Steering after the step off the plank: hold `first` for `frames` ticks, then `then`.
     int first;
-    int firstFrames;
+    int frames;
     int then;
 };
 
 // Facing right, holding left steps the free fall's rotation on (toward the second angle's frames) and
 // holding right steps it back round; the bumper keeps the faller off the building on the left.
+constexpr Drop kRoofAngle1{false, 1, 0, 0, 0};
+constexpr Drop kStreetAngle2{true, 2, 1, 30, 0};
+constexpr Drop kRoofAngle2{false, 2, -1, 6, 0};
+constexpr Drop kStreetAngle1{true, 1, 1, 40, 0};
 constexpr Drop kDrops[] = {
-    {false, 1, 0, 0, 0}, {true, 2, 1, 30, 0}, {false, 2, -1, 6, 0}, {true, 1, 1, 40, 0},
-    {false, 1, 0, 0, 0}, {true, 2, 1, 30, 0}, {false, 2, -1, 6, 0}, {true, 1, 1, 40, 0},
-    {false, 1, 0, 0, 0}, {true, 2, 1, 30, 0}, {false, 2, -1, 6, 0}, {true, 1, 1, 40, 0},
-    {false, 1, 0, 0, 0}, {true, 2, 1, 30, 0},
+    kRoofAngle1,   kStreetAngle2, kRoofAngle2,   kStreetAngle1, kRoofAngle1,   kStreetAngle2, kRoofAngle2,
+    kStreetAngle1, kRoofAngle1,   kStreetAngle2, kRoofAngle2,   kStreetAngle1, kRoofAngle1,   kStreetAngle2,
+    kRoofAngle2,   kStreetAngle1, kRoofAngle1,   kStreetAngle2, kRoofAngle2,   kStreetAngle1,
 };
 
 /// The saved total as the save file on disk holds it (0 before the first write).
@@ -42,83 +54,109 @@ int savedTotal(const game::GameRoot& root) {
     return !j.is_discarded() && j.contains("totalTrendles") ? j["totalTrendles"].get<int>() : -1;
 }
 
-TEST(DeathScenario, FourteenDeathsOnTheRoofAndInTheStreetEachLeaveACorpseAndEachRebirthCountsOneBody) {
+const char* entryLabel(const Drop& d) {
+    return d.street ? (d.angle == 1 ? "angle1missed" : "angle2missed") : (d.angle == 1 ? "angle1" : "angle2");
+}
+
+bool onRoof(int rest) {
+    return (rest >= 1 && rest <= 4) || (rest >= 9 && rest <= 12);
+}
+
+TEST(DeathScenario, TwentyDeathsByTouchesPileCorpsesOnTheRoofAndInTheStreetAndEachRebirthCountsOneBody) {
     Town town;
     ASSERT_TRUE(town.ok());
+    TouchRoute route(town);
     game::GameRoot& root = town.root();
     game::CorpseManager& corpses = town.corpses();
-    // The two special deaths are another road: these drops stay clear of them.
+    // The two special deaths and the talking scenes are other roads: counted as done here.
     root.donespike = root.donehitmen = 1;
     corpses.angle1can1 = corpses.angle1can2 = corpses.angle2can1 = corpses.angle2can2 = 1;
-    int firstCorpseGoneAtDeath = 0;
+    std::set<int> restsSeen;
+    bool droppedOffTheRoof = false;
+    bool slot1FreeAtItsReuse = false;
+    ASSERT_TRUE(route.climbScaffold()) << route.failure();
     for (std::size_t i = 0; i < std::size(kDrops); ++i) {
         const Drop& d = kDrops[i];
         const int death = int(i) + 1;
         SCOPED_TRACE("death " + std::to_string(death));
-        // Lifted onto God's roof, just left of the plank, facing it.
-        town.standAt(230, -2220, 1);
+        ASSERT_TRUE(route.upToThePlank()) << route.failure();
         const int bodies = root.bodycount;
         const int total = savedTotal(root);
         game::CorpseSlot* slot = corpses.YO.get();
         ASSERT_NE(slot, nullptr);
+        ASSERT_EQ(slot->member().number, (death - 1) % 13 + 1);
         if (death == 14) {
-            firstCorpseGoneAtDeath = corpses.slot(1)->visible() ? 0 : death;
+            slot1FreeAtItsReuse = !slot->visible() && slot->body()->currentFrame() == 1;
         }
-        // Step off the plank's end into the free fall, and steer.
-        town.hold(1);
-        int t = 0;
-        while (town.guts().freefalling != 1 && t++ < 60) {
-            town.tick();
-        }
-        ASSERT_EQ(town.guts().freefalling, 1);
-        town.hold(d.first);
-        for (int f = 0; f < 200 && town.guts().dead != 1; ++f) {
-            if (f == d.firstFrames) {
-                town.hold(d.then);
-            }
-            town.tick();
-        }
-        town.hold(0);
-        ASSERT_EQ(town.guts().dead, 1);
-        EXPECT_EQ(slot->body()->currentLabel(), d.street ? (d.angle == 1 ? "angle1missed" : "angle2missed")
-                                                         : (d.angle == 1 ? "angle1" : "angle2"))
-            << "x " << town.body().x();
+        ASSERT_TRUE(route.dropOff(d.first, d.frames, d.then)) << route.failure();
+        EXPECT_EQ(slot->body()->currentLabel(), entryLabel(d)) << "x " << town.body().x();
         // The corpse comes to rest and gives the player back as a ghost who stands idle.
-        for (int f = 0; f < 400 && town.guts().currentLabel() != std::string_view("idleloop"); ++f) {
-            town.tick();
-        }
+        ASSERT_TRUE(
+            route.until([&] { return town.guts().currentLabel() == std::string_view("idleloop"); }, 900))
+            << "never released; hold " << corpses.hold;
+        EXPECT_EQ(town.settle(), 0) << "a corpse still moved after the release";
         nlohmann::json state = game::dumpState(town.game());
         const auto& dump = state["clips"]["deadbodies"];
+        EXPECT_EQ(dump["hold"], 0);
+        EXPECT_EQ(state["clips"]["guts"]["dead"], 1);
         const auto& used = dump["slots"][std::size_t(slot->member().number - 1)];
         EXPECT_EQ(used["visible"], true);
         EXPECT_GE(used["body"]["rest"].get<int>(), 1);
-        EXPECT_EQ(state["clips"]["guts"]["dead"], 1);
-        EXPECT_EQ(state["clips"]["guts"]["label"], "idleloop");
-        std::cout << "death " << death << ": slot " << slot->member().number << ", "
-                  << used["body"]["label"].get<std::string>() << ", rest " << used["body"]["rest"]
-                  << ", hold " << dump["hold"] << ", dead " << state["clips"]["guts"]["dead"] << ", ghost "
-                  << state["clips"]["guts"]["label"].get<std::string>();
-        // The ghost walks right to the maiden and asks to be brought back.
-        town.hold(1);
-        const engine::Clip& maiden = *root.find("cam.main.xmaiden");
-        const engine::Rect spot = maiden.parentBounds();
-        for (int f = 0; f < 1500 && town.body().x() < (spot.left + spot.right) / 2; ++f) {
-            town.tick();
+        // The town as the corpses see it now: between the street walls, no lower than the street.
+        const engine::Rect left = town.area("left").stageBounds();
+        const engine::Rect right = town.area("right").stageBounds();
+        std::cout << "death " << death << " (" << entryLabel(d) << "): slot " << slot->member().number
+                  << ", rests";
+        for (int n = 1; n <= game::CorpseManager::kSlots; ++n) {
+            const game::CorpseSlot& s = *corpses.slot(n);
+            const CorpseBody& b = *s.body();
+            const int rest = CorpseBody::restOn(b.currentFrame());
+            std::cout << " " << (s.visible() ? std::to_string(b.vulturestop) : "-");
+            if (!s.visible()) {
+                continue;
+            }
+            SCOPED_TRACE("slot " + std::to_string(n));
+            // At rest on a rest frame, or marked for removal on the removal frame of its rest.
+            EXPECT_FALSE(b.playing());
+            EXPECT_TRUE(rest == b.vulturestop || b.marked()) << "frame " << b.currentFrame();
+            EXPECT_GE(b.vulturestop, 1);
+            restsSeen.insert(b.vulturestop);
+            droppedOffTheRoof = droppedOffTheRoof || (b.fromroof == 1 && !onRoof(b.vulturestop));
+            const engine::Rect c = b.child("corpse")->stageBounds();
+            const double cx = (c.left + c.right) / 2;
+            EXPECT_GT(cx, left.left - 40) << "left of the street";
+            EXPECT_LT(cx, right.right + 40) << "right of the street";
+            EXPECT_LT(c.top, left.bottom) << "below the street: " << c.top << " " << left.bottom;
         }
-        town.hold(0);
-        town.tick(20);
-        town.tap("Faction.stance00");
-        for (int f = 0; f < 600 && (town.guts().dead == 1 || root.bodycount == bodies); ++f) {
-            town.tick();
+        std::cout << "; blood";
+        for (const char* road : {"road1", "road2", "road3", "road4"}) {
+            const engine::Clip* r = town.world().find(std::string(road) + ".road");
+            std::cout << " " << road << " " << (r != nullptr ? r->currentFrame() : 0);
         }
-        town.tick(10);
-        EXPECT_EQ(town.guts().dead, 0);
+        const engine::Clip* roof = town.world().find("deathroof2.roof");
+        std::cout << " roof " << (roof != nullptr ? roof->currentFrame() : 0) << "\n";
+        ASSERT_TRUE(route.reborn()) << route.failure();
+        // The body is counted a little after he stands again.
+        EXPECT_TRUE(route.until([&] { return root.bodycount != bodies; }, 120));
         EXPECT_EQ(root.bodycount, bodies + 1);
         EXPECT_EQ(savedTotal(root), total + 1);
-        std::cout << "; reborn: bodycount " << root.bodycount << ", saved total " << savedTotal(root) << "\n";
+        if (death < int(std::size(kDrops))) {
+            ASSERT_TRUE(route.rideUp()) << route.failure();
+        }
     }
-    EXPECT_EQ(firstCorpseGoneAtDeath, 14) << "the first corpse was still there when its slot came round";
-    EXPECT_EQ(corpses.slot(1)->body()->currentFrame() != 1, true);
+    EXPECT_TRUE(slot1FreeAtItsReuse) << "the first corpse was still there when its slot came round";
+    // The piles moved: corpses rolled on along the roof, went over its edge and tumbled down the street.
+    auto seen = [&](std::initializer_list<int> rests) {
+        for (int r : rests) {
+            if (restsSeen.count(r) != 0) {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(seen({2, 3, 4, 10, 11, 12})) << "no corpse pushed along the roof";
+    EXPECT_TRUE(droppedOffTheRoof) << "no corpse went over the roof's edge";
+    EXPECT_TRUE(seen({6, 7, 8, 14, 15, 16})) << "no corpse tumbled down the street";
 }
 
 } // namespace
