@@ -1,5 +1,7 @@
 #include "death/DeadTint.h"
 
+#include "state/GameState.h"
+
 namespace game {
 
 void DeadTint::frameScript(int frame) {
@@ -11,6 +13,16 @@ void DeadTint::frameScript(int frame) {
     } else if (frame == kDarkHold) {
         stop();
     }
+}
+
+void DeadTintRender::frameScript(int frame) {
+    if (frame != 1) {
+        return;
+    }
+    GameState& root = rootOf(*this);
+    root.PreCache(kArt);
+    root.CacheShit(kArt, kArtX, kArtY, *this);
+    stop();
 }
 
 } // namespace game

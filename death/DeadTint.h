@@ -6,6 +6,11 @@
 // to frame 20, where it holds, stopped; "light" (frame 21) lightens it up to frame 40, after which the
 // timeline wraps to frame 1, hidden and stopped. The camera carries it; nothing scales it, so its box
 // (in its timeline) is large enough for any window the stage is fitted into.
+//
+// DeadTintRender (`deadtintrender_1117`): the overlay's one child, which draws the tint. The tint bitmap
+// `deadtint` is not on the start-up loader's list: each renderer rasterises it into the root's bitmap
+// cache on its frame 1, replacing the entry, places it centred on its own origin and stops. The
+// overlay's timeline stretches the renderer over its box and fades it.
 #pragma once
 
 #include "engine/Clip.h"
@@ -19,6 +24,18 @@ public:
     static constexpr int kDark = 2;
     static constexpr int kDarkHold = 20;
     static constexpr int kLight = 21;
+
+protected:
+    void frameScript(int frame) override;
+};
+
+class DeadTintRender : public engine::Clip {
+public:
+    static constexpr const char* kSymbol = "deadtintrender_1117";
+    static constexpr const char* kArt = "deadtint";
+    /// The bitmap's top-left corner in the renderer's own space: the 1490-pixel art centred on it.
+    static constexpr double kArtX = -745;
+    static constexpr double kArtY = -745;
 
 protected:
     void frameScript(int frame) override;

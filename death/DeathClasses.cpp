@@ -37,6 +37,7 @@ void registerDeathClasses(engine::ClipRegistry& registry) {
         return static_cast<const GameState&>(root).deadbodies.get();
     });
     registry.add<DeadTint>(DeadTint::kSymbol);
+    registry.add<DeadTintRender>(DeadTintRender::kSymbol);
     registry.add<CorpseBody>(CorpseBody::kSymbol);
     registry.add<SlotRotation>(SlotRotation::kSymbol);
     registry.add<DepthAnchor>("swapper_779");

@@ -2,6 +2,7 @@
 
 #include "body/BodyClasses.h"
 #include "characters/CharacterClasses.h"
+#include "death/DeadTint.h"
 #include "death/DeathClasses.h"
 #include "feed/FeedClasses.h"
 #include "player/PlayerClasses.h"
@@ -38,6 +39,8 @@ std::vector<PreCacheEntry> artCachedOnCreation() {
             }
         }
     }
+    // The dark tint's renderer, created with the town, caches its tint bitmap the same way.
+    out.push_back({DeadTintRender::kArt, false});
     return out;
 }
 

@@ -34,11 +34,12 @@ TEST_F(Startup, TheLoaderCachesAboutOneBitmapPerFrameWhileTheRootWaitsOnFrameFou
         int fps;
     };
     // The loader is created with the root, so after tick t it stands on frame t + 1. The town, created
-    // by the root's frame 5, adds the eight bitmaps that its art pieces rasterise themselves.
+    // by the root's frame 5, adds the eight bitmaps that its art pieces rasterise themselves, and the dark
+    // tint created with it its own tint bitmap.
     const Step steps[] = {
         {1, 2, 2, 0, 30},       {2, 3, 3, 1, 30},       {3, 4, 4, 2, 60},       {100, 4, 101, 99, 60},
         {129, 4, 130, 128, 60}, {130, 4, 131, 128, 60}, {131, 4, 132, 129, 60}, {133, 4, 134, 132, 60},
-        {320, 4, 321, 319, 60}, {321, 5, 322, 327, 60},
+        {320, 4, 321, 319, 60}, {321, 5, 322, 328, 60},
     };
     for (const Step& s : steps) {
         run(s.tick - stage().tickCount());

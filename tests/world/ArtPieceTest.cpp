@@ -206,8 +206,9 @@ TEST_F(ArtPieces, TheTownsCreationRasterisesOnlyTheOwnRasterisedBitmaps) {
     ASSERT_EQ(root().cachedData->size(), 319u);
     run(1);
     ASSERT_NE(root().find("cam.main"), nullptr);
-    // The eight own rasterisings, once per instance; nothing else is rasterised.
-    EXPECT_EQ(root().cachedData->size(), 327u);
+    // The eight own rasterisings, once per instance, and the dark tint's own bitmap; nothing else.
+    EXPECT_EQ(root().cachedData->size(), 328u);
+    EXPECT_NE(root().cachedData->find("deadtint"), nullptr);
     std::size_t ownInstances = 0;
     std::vector<const ArtPiece*> pieces;
     collectPieces(*root().find("cam.main"), pieces);
@@ -216,7 +217,7 @@ TEST_F(ArtPieces, TheTownsCreationRasterisesOnlyTheOwnRasterisedBitmaps) {
             ownInstances += game::placesBitmap(call.kind) ? 0 : 1;
         }
     }
-    EXPECT_EQ(root().cachedData->storesMade(), 319u + ownInstances);
+    EXPECT_EQ(root().cachedData->storesMade(), 319u + ownInstances + 1);
     struct Own {
         std::string_view bitmap;
         bool opaque;

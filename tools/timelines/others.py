@@ -2,8 +2,9 @@
 
 from timelines.dsl import *  # noqa: F401,F403
 
-# The dark screen: a translucent dark box over the view, drawn as a filled rectangle, not a bitmap.
-TINT_COLOR = '#1a1423d9'
+# The dark screen: the renderer's tint bitmap (art `deadtint`, a translucent dark square of TINT_ART
+# pixels centred on the renderer's origin), stretched by the overlay over its box and faded.
+TINT_ART = 1490
 TINT_FRAMES, TINT_DARK, TINT_HOLD, TINT_LIGHT = 40, 2, 20, 21
 
 # The tweet overlay: a card box over the top of the screen; one stand-in text per card frame.
@@ -23,12 +24,17 @@ TINT_LEFT, TINT_TOP, TINT_RIGHT, TINT_BOTTOM = -4000, -2000, 4800, 2500
 
 
 def dead_tint():
-    return timeline('deadtintfancy_1116', frames=TINT_FRAMES, labels=[('dark', TINT_DARK), ('light', TINT_LIGHT)],
-                    layers=[rect(None, w=TINT_RIGHT - TINT_LEFT, h=TINT_BOTTOM - TINT_TOP, left=TINT_LEFT,
-                                 top=TINT_TOP, color=TINT_COLOR, keys=[
-                                     key(1, alpha=0), key(TINT_DARK, alpha=0.05, tween=True),
-                                     key(TINT_HOLD, alpha=1), key(TINT_LIGHT, alpha=1, tween=True),
-                                     key(TINT_FRAMES, alpha=0)])])
+    sx = (TINT_RIGHT - TINT_LEFT) / TINT_ART
+    sy = (TINT_BOTTOM - TINT_TOP) / TINT_ART
+    at = {'x': (TINT_LEFT + TINT_RIGHT) / 2, 'y': (TINT_TOP + TINT_BOTTOM) / 2, 'sx': sx, 'sy': sy}
+    return [
+        timeline('deadtintfancy_1116', frames=TINT_FRAMES, labels=[('dark', TINT_DARK), ('light', TINT_LIGHT)],
+                 layers=[clip('deadtintrender_1117', keys=[
+                     key(1, alpha=0, **at), key(TINT_DARK, alpha=0.05, tween=True, **at),
+                     key(TINT_HOLD, alpha=1, **at), key(TINT_LIGHT, alpha=1, tween=True, **at),
+                     key(TINT_FRAMES, alpha=0, **at)])]),
+        timeline('deadtintrender_1117'),
+    ]
 
 
 def card_text(frame, value):
@@ -57,7 +63,7 @@ def random_feed():
 
 def timelines():
     return [
-        dead_tint(),
+        *dead_tint(),
         tweeter(),
         random_feed(),
         timeline('subtitles_1190'),
