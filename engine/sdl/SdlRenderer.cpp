@@ -250,8 +250,8 @@ bool SdlRenderer::prefetch(const PixelStore& store) {
         return true;
     }
     const std::size_t bytes = bytesOf(store);
-    if (bitmapBytes_ + bytes > kBitmapBudgetBytes) {
-        return true; // nothing is made ahead that would push out a texture in use
+    if (bitmapBytes_ + bytes > kPrefetchCeilingBytes) {
+        return true; // made when it shows; nothing made ahead pushes out a texture in use
     }
     // One store larger than the whole allowance still goes, alone.
     if (prefetchLeft_ == 0 || (bytes > prefetchLeft_ && prefetchLeft_ < kPrefetchBytesPerDraw)) {

@@ -21,9 +21,11 @@
 // shared stores that no clip shows yet, up to kPrefetchBytesPerDraw of pixels in all, so that a scene
 // created hidden (the world behind the title) or art made ahead (the title, by the loader) is uploaded
 // over the frames before it appears instead of all on the frame it does.
-// Bitmap textures stay for the run unless their total passes a budget; then the least recently drawn
-// go first (textures made ahead never push out others). Stores must not change after their first
-// draw (Bitmap.h promises they never do).
+// Textures are made ahead only while all bitmap textures together stay under kPrefetchCeilingBytes, so
+// that the town's whole library is not held in video memory (on a software driver that is the game's
+// own memory) just because it exists. Bitmap textures stay for the run unless their total passes a
+// budget; then the least recently drawn go first (textures made ahead never push out others). Stores must not
+// change after their first draw (Bitmap.h promises they never do).
 //
 // Debug outlines (setDebugOutlines) draw, above everything, the outline of every clip with Rect
 // content, hidden ones included: that is how invisible floors, walls and sensors are seen. Each is
@@ -83,7 +85,9 @@ class SdlRenderer {
 public:
     static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     /// Bitmap textures above this many bytes are evicted, least recently drawn first.
-    static constexpr std::size_t kBitmapBudgetBytes = std::size_t(384) << 20;
+    static constexpr std::size_t kBitmapBudgetBytes = std::size_t(64) << 20;
+    /// Textures are made ahead of their first showing only while the bitmap textures stay below this.
+    static constexpr std::size_t kPrefetchCeilingBytes = std::size_t(32) << 20;
     /// Pixels of textures made ahead of time per draw (a 1024 x 768 bitmap is 3 MB).
     static constexpr std::size_t kPrefetchBytesPerDraw = std::size_t(4) << 20;
     /// A text texture not drawn for this many draws is dropped.
