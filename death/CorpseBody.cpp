@@ -3,6 +3,7 @@
 #include "body/AnimationState.h"
 #include "body/Camera.h"
 #include "body/PhysicsBody.h"
+#include "death/BloodStage.h"
 #include "death/CorpseManager.h"
 #include "death/CorpseSlot.h"
 #include "player/SoundBank.h"
@@ -214,37 +215,16 @@ void CorpseBody::damage() {
 }
 
 void CorpseBody::roofBlood() {
-    GameState& root = rootOf(*this);
-    const World* w = slot() != nullptr ? slot()->world() : nullptr;
-    engine::Clip* roof = w != nullptr ? w->find("deathroof2.roof") : nullptr;
-    if (root.bloodroofdone == 1 || roof == nullptr) {
-        return;
-    }
-    for (int n = 1; n <= 3; ++n) {
-        const engine::Clip* zone = roof->child("bloodhit" + std::to_string(n));
-        engine::Clip* splat = roof->find("blood.blood" + std::to_string(n));
-        if (zone != nullptr && splat != nullptr && zone->hitTest(*this)) {
-            splat->play();
-        }
+    if (rootOf(*this).bloodroofdone != 1) {
+        bleedRoof(slot() != nullptr ? slot()->world() : nullptr, *this);
     }
 }
 
 void CorpseBody::roadBlood(int road, int zones) {
-    GameState& root = rootOf(*this);
-    engine::Clip* surface = road == 1   ? root.newbender1.get()
-                            : road == 2 ? root.newbender2.get()
-                                        : root.newbender4.get();
-    const int done = road == 1 ? root.newbender1done : road == 2 ? root.newbender2done : root.newbender4done;
-    if (surface == nullptr || done == 1) {
-        return;
-    }
-    for (int n = 1; n <= zones; ++n) {
-        const engine::Clip* zone = surface->child("bloodhit" + std::to_string(n));
-        engine::Clip* splat = surface->find("blood.blood" + std::to_string(n));
-        if (zone != nullptr && splat != nullptr && zone->hitTest(*this)) {
-            splat->play();
-        }
-    }
+    bleed(road == 1   ? &GameState::newbender1
+          : road == 2 ? &GameState::newbender2
+                      : &GameState::newbender4,
+          *this, zones);
 }
 
 void CorpseBody::allRoadsBlood() {

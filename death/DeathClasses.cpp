@@ -1,5 +1,6 @@
 #include "death/DeathClasses.h"
 
+#include "death/BloodStage.h"
 #include "death/CorpseBody.h"
 #include "death/CorpseManager.h"
 #include "death/CorpseSlot.h"
@@ -38,6 +39,7 @@ void registerDeathClasses(engine::ClipRegistry& registry) {
     });
     registry.add<DeadTint>(DeadTint::kSymbol);
     registry.add<DeadTintRender>(DeadTintRender::kSymbol);
+    registerBloodClasses(registry);
     registry.add<CorpseBody>(CorpseBody::kSymbol);
     registry.add<SlotRotation>(SlotRotation::kSymbol);
     registry.add<DepthAnchor>("swapper_779");

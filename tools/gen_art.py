@@ -1175,7 +1175,8 @@ def main():
     args = ap.parse_args()
     os.makedirs(args.out, exist_ok=True)
     arts = art_names.all_art()
-    wanted = {n + '.svg' for n, _ in arts}
+    from art import blood as blood_art
+    wanted = {n + '.svg' for n, _ in arts} | {n + '.svg' for n in blood_art.names()}
     for stale in sorted(set(os.listdir(args.out)) - wanted):
         if stale.endswith('.svg'):
             os.remove(os.path.join(args.out, stale))
@@ -1189,6 +1190,7 @@ def main():
           f'({len(art_names.LOADER)} loader, {len(art_names.SELF_CACHED)} self-cached, '
           f'{len(art_names.FIRST_USE)} first use, {len(art_names.GAME_ART)} game, {len(art_names.SHELL_ART)} shell)')
     write_trendle_rig(args.out)
+    blood_art.write(sys.modules[__name__], args.out)
 
 
 if __name__ == '__main__':

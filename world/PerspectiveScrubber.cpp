@@ -39,6 +39,8 @@ constexpr ScrubberMember kMembers[] = {
     // ---- The roads and the backdrops ----
     {"mainroadnewfloorA_69", G::NotHallEntrance, 1, 120, 60, {}, X::None, {}},
     {"mainroadnewfloor_53", G::Main, 1, 120, 60, {}, X::None, {}},
+    {"mainroadnewfloorB", G::Main, 1, 120, 60, {}, X::None, {}},
+    {"mainroadnewfloorD", G::Main, 1, 120, 60, {}, X::None, {}},
     {"superback_406", G::Always, 1, 300, 150, {}, X::None, {}},
     {"superbacknosky_949", G::Main, 1, 150, 75, {}, X::None, {}},
     {"superbacknoskycopy_836", G::Main, 1, 210, 105, {}, X::None, {}},

@@ -36,8 +36,6 @@ void registerWorldClasses(engine::ClipRegistry& registry) {
                                "mainElevatorFloor", "mainElevatorFront", "mainElevatorDoor"}) {
         registry.add<RestingClip>(symbol);
     }
-    // The blood roads rest clean until their stages are built.
-    registry.add<RestingClip>("bloodRoad");
     // The seventh death's kick inside its foot piece rests until the kick plays it.
     registry.add<RestingClip>("deathFootKick");
     registry.add<RestingClip>("roofPairFallen");

@@ -265,30 +265,21 @@ TEST_F(SceneDeath, TouchingTheMaidenAgainDuringTheRebirthDoesNothing) {
 
 } // namespace
 
-// Stand-in blood roads of four frames whose last is "done": the rebirth sends the roads whose last
-// blood has been taken there and leaves the others where they stand.
-class RebirthRoads : public SceneDeath {
-protected:
-    void beforeStart(engine::SymbolLibrary& symbols) override {
-        auto road = engine::SymbolLibrary::parse(
-            R"({"symbol": "bloodRoad", "frames": 4, "labels": [["done", 4]], "layers": []})", "stand-in road",
-            "bloodRoad");
-        ASSERT_TRUE(road.ok());
-        symbols.add(std::move(road.value()));
-    }
-};
+// The rebirth sends the blood roads whose last blood has been taken to their finished stage "done" and
+// leaves the others where they stand.
+using RebirthRoads = SceneDeath;
 
 TEST_F(RebirthRoads, TheRebirthSendsEachFinishedRoadToDone) {
     struct Road {
         engine::ClipRef<engine::Clip> game::GameRoot::*road;
         int game::GameRoot::*done;
         int doneFlag;
-        int expectedFrame; ///< 4 is "done"; 2 is where the test left it
+        bool finished; ///< sent to "done"; else it stays on frame 2, where the test left it
     };
-    const Road roads[] = {{&game::GameRoot::newbender1, &game::GameRoot::newbender1done, 1, 4},
-                          {&game::GameRoot::newbender2, &game::GameRoot::newbender2done, 0, 2},
-                          {&game::GameRoot::newbender4, &game::GameRoot::newbender4done, 1, 4},
-                          {&game::GameRoot::newbender5, &game::GameRoot::newbender5done, 1, 2}};
+    const Road roads[] = {{&game::GameRoot::newbender1, &game::GameRoot::newbender1done, 1, true},
+                          {&game::GameRoot::newbender2, &game::GameRoot::newbender2done, 0, false},
+                          {&game::GameRoot::newbender4, &game::GameRoot::newbender4done, 1, true},
+                          {&game::GameRoot::newbender5, &game::GameRoot::newbender5done, 1, false}};
     becomeGhost();
     for (const Road& r : roads) {
         ASSERT_TRUE(root().*r.road);
@@ -298,7 +289,8 @@ TEST_F(RebirthRoads, TheRebirthSendsEachFinishedRoadToDone) {
     pressAtTheMaiden();
     ASSERT_EQ(anim().currentFrame(), AnimationClip::frameOf("alive1"));
     for (const Road& r : roads) {
-        EXPECT_EQ((root().*r.road)->currentFrame(), r.expectedFrame);
+        const engine::Clip& road = *(root().*r.road);
+        EXPECT_EQ(road.currentFrame(), r.finished ? road.frameOfLabel("done") : 2);
         EXPECT_FALSE((root().*r.road)->playing());
     }
 }

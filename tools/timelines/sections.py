@@ -25,6 +25,7 @@ MEMBERS = {
     'HoHfloorentradestairsalley_1020': (1, 130, 60), 'HoHfloorentradeup_1109': (4, 480, 240),
     'HoHfloorhitmen_928': (1, 120, 60), 'HoHmaidenseat_1053': (1, 120, 60), 'assaultplatformre_121': (1, 120, 60),
     'hottubfront_160': (1, 120, 60), 'mainroadnewfloorA_69': (1, 120, 60), 'mainroadnewfloor_53': (1, 120, 60),
+    'mainroadnewfloorB': (1, 120, 60), 'mainroadnewfloorD': (1, 120, 60),
     'superback_406': (1, 300, 150), 'superbacknosky_949': (1, 150, 75), 'superbacknoskycopy_836': (1, 210, 105),
     'supercapsulecopy3_413': (1, 120, 60), 'supercapsulecopy_535': (1, 120, 60), 'supercapsulefront_400': (2, 240, 120),
     'supercapsulevesk_180': (1, 120, 60), 'supercapsuletop_246': (1, 120, 60),

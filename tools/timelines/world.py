@@ -13,7 +13,7 @@ import re
 import sys
 
 from timelines.dsl import *  # noqa: F401,F403
-from timelines import body, controls, sections
+from timelines import blood, body, controls, sections
 
 LAYOUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets', 'layout', 'town.json')
 
@@ -183,7 +183,7 @@ def scene_props():
         # The glasses lying on the roof: the first pair glints (tools/timelines/hall.py), the others lie
         # still.
         timeline('roofGlasses', layers=[lens('l', -8), lens('r', 8)]),
-        holder('deathroof2Holder', clip('glasses_frame_657', name='glasses1'),
+        holder('deathroof2Holder', blood.roof_clip(), clip('glasses_frame_657', name='glasses1'),
                clip('roofGlasses', name='glasses2', x=30), clip('roofGlasses', name='glasses3', x=-30)),
         timeline('streetMoustache', layers=[rect('tache', w=30, h=8, left=-15, top=-8, color='#2b1d14')]),
         holder('section2Holder', clip('streetMoustache', name='moustache')),
@@ -230,9 +230,6 @@ def scene_props():
 def timelines():
     return scene_props() + [
         world(load_layout()),
-        # Until the blood stages come, a blood road rests clean on frame 1; "done" is its finished stage.
-        timeline('bloodRoad', frames=2, labels=[('done', 2)],
-                 layers=[clip('road1nest_55'), art('road1bloody', frm=2, to=2)]),
         # A demon holder (by the main street's left end, by the couple): its hidden zone `demonHit` and, frame by frame
         # as the ghost stands in it, a demon rising out of the street.
         timeline('demonStandIn', frames=12, layers=[
