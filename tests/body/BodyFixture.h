@@ -9,39 +9,18 @@
 #include "body/Gravity.h"
 #include "body/Motor.h"
 #include "body/PhysicsBody.h"
-#include "engine/ArtLibrary.h"
-#include "engine/Stage.h"
-#include "engine/headless/HeadlessPlatform.h"
 #include "player/AnimationClip.h"
 #include "shell/GameRoot.h"
+#include "support/ClipStage.h"
 #include "world/World.h"
 #include "world/WorldClasses.h"
 
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace bodytest {
-
-/// Audio that plays nothing.
-class MuteAudio : public engine::Audio {
-public:
-    engine::ChannelId play(std::string_view, double, bool, engine::SoundKind) override { return ++last_; }
-    void stop(engine::ChannelId) override {}
-    double position(engine::ChannelId) const override { return 0; }
-    bool playing(engine::ChannelId) const override { return false; }
-    void setVolume(engine::ChannelId, double, double) override {}
-    void setGlobalVolume(double) override {}
-    double globalVolume() const override { return 1; }
-    std::vector<engine::ChannelId> takeCompleted() override { return {}; }
-    void advance(double) override {}
-
-private:
-    engine::ChannelId last_ = 0;
-};
 
 /// The root: on its frame 2, where the camera is created, it binds the player's references before
 /// the town's first scripts run, and stops.
@@ -69,9 +48,9 @@ struct FloorBox {
     std::string name = "";
 };
 
-class BodyFixture : public ::testing::Test {
+class BodyFixture : public ::testing::Test, protected support::ClipStage {
 protected:
-    BodyFixture() : art_(std::filesystem::path(TRENDLE_ASSETS_DIR) / "art") {}
+    BodyFixture() : support::ClipStage(support::assetsFolder("art")) {}
 
     /// Builds the town: the body at (bodyX, bodyY) and the given floors, and starts it.
     void build(double bodyX, double bodyY, const std::vector<FloorBox>& floors) {
@@ -80,10 +59,10 @@ protected:
             loadAsset(s);
         }
         // The head is not the body's business: an empty stand-in.
-        add(R"({"symbol":"nurohead_14","frames":1,"layers":[]})");
+        addSymbol(R"({"symbol":"nurohead_14","frames":1,"layers":[]})");
         std::ostringstream layers;
         for (const FloorBox& f : floors) {
-            if (!symbols_.find(f.cls)) {
+            if (!hasSymbol(f.cls)) {
                 loadAsset(f.cls);
             }
             // The floor symbols are 100 px unit boxes with their top-left at the origin.
@@ -93,30 +72,25 @@ protected:
         }
         layers << R"({"kind":"clip","symbol":"charbrightness_154","name":"trendle","x":)" << bodyX
                << R"(,"y":)" << bodyY << "}";
-        add(R"({"symbol":"capsule_8","frames":30,"layers":[)" + layers.str() + "]}");
-        add(R"({"symbol":"scalenest_7","frames":1,"layers":[{"kind":"clip","symbol":"capsule_8","name":"main"}]})");
-        add(R"({"symbol":"GameRoot","frames":2,"layers":[{"kind":"clip","symbol":"scalenest_7","name":"cam",)"
+        addSymbol(R"({"symbol":"capsule_8","frames":30,"layers":[)" + layers.str() + "]}");
+        addSymbol(
+            R"({"symbol":"scalenest_7","frames":1,"layers":[{"kind":"clip","symbol":"capsule_8","name":"main"}]})");
+        addSymbol(
+            R"({"symbol":"GameRoot","frames":2,"layers":[{"kind":"clip","symbol":"scalenest_7","name":"cam",)"
             R"("from":2,"to":2,"x":400,"y":240}]})");
-        if (!registry_.has("GameRoot")) {
-            game::registerBodyClasses(registry_);
-            game::registerWorldClasses(registry_);
-            registry_.add<game::AnimationClip>(game::AnimationClip::kSymbol);
-            registry_.add<TownRoot>("GameRoot");
+        if (!registry().has("GameRoot")) {
+            game::registerBodyClasses(registry());
+            game::registerWorldClasses(registry());
+            registry().add<game::AnimationClip>(game::AnimationClip::kSymbol);
+            registry().add<TownRoot>("GameRoot");
         }
-        stage_ = std::make_unique<engine::Stage>(
-            engine::StageServices{symbols_, registry_, art_, audio_, platform_, log_});
-        ASSERT_TRUE(stage_->start("GameRoot"));
-        stage_->tick(); // the root's frame 2: the town is created and runs its first frame
+        start("GameRoot");
+        ASSERT_TRUE(started());
+        tick(); // the root's frame 2: the town is created and runs its first frame
         ASSERT_NE(body(), nullptr);
     }
 
-    void tick(int n = 1) {
-        for (int i = 0; i < n; ++i) {
-            stage_->tick();
-        }
-    }
-
-    game::GameRoot& root() { return static_cast<game::GameRoot&>(stage_->root()); }
+    game::GameRoot& root() { return static_cast<game::GameRoot&>(stage().root()); }
     game::Camera& camera() { return *dynamic_cast<game::Camera*>(root().find("cam")); }
     game::World& world() { return *dynamic_cast<game::World*>(root().find("cam.main")); }
     game::PhysicsBody* body() { return root().stats.get(); }
@@ -127,27 +101,6 @@ protected:
     game::FloorCollider& floor(const std::string& name) {
         return *dynamic_cast<game::FloorCollider*>(root().find("cam.main." + name));
     }
-
-private:
-    void loadAsset(const std::string& symbol) {
-        std::ifstream in(std::filesystem::path(TRENDLE_ASSETS_DIR) / "timelines" / (symbol + ".json"));
-        std::stringstream text;
-        text << in.rdbuf();
-        add(text.str());
-    }
-    void add(const std::string& json) {
-        auto parsed = engine::SymbolLibrary::parse(json, "fixture.json");
-        ASSERT_TRUE(parsed.ok()) << parsed.error().describe();
-        symbols_.add(std::move(parsed.value()));
-    }
-
-    engine::SymbolLibrary symbols_;
-    engine::ClipRegistry registry_;
-    engine::ArtLibrary art_;
-    MuteAudio audio_;
-    engine::headless::HeadlessPlatform platform_;
-    std::ostringstream log_;
-    std::unique_ptr<engine::Stage> stage_;
 };
 
 } // namespace bodytest

@@ -25,16 +25,12 @@
 #include "body/PhysicsBody.h"
 #include "body/SideWall.h"
 #include "body/TriggerZone.h"
-#include "engine/ArtLibrary.h"
-#include "engine/Stage.h"
-#include "engine/SymbolLibrary.h"
-#include "engine/headless/HeadlessPlatform.h"
 #include "player/AnimationClip.h"
 #include "shell/GameRoot.h"
+#include "support/ClipStage.h"
 #include "world/World.h"
 
-#include <filesystem>
-#include <fstream>
+#include <array>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -43,24 +39,6 @@
 #include <vector>
 
 namespace controltest {
-
-/// Audio that plays nothing.
-class QuietAudio : public engine::Audio {
-public:
-    engine::ChannelId play(std::string_view, double, bool, engine::SoundKind) override { return ++last_; }
-    void stop(engine::ChannelId) override {}
-    double position(engine::ChannelId) const override { return 0; }
-    bool playing(engine::ChannelId) const override { return false; }
-    void setVolume(engine::ChannelId, double, double) override {}
-    void setGlobalVolume(double v) override { global_ = v; }
-    double globalVolume() const override { return global_; }
-    std::vector<engine::ChannelId> takeCompleted() override { return {}; }
-    void advance(double) override {}
-
-private:
-    engine::ChannelId last_ = 0;
-    double global_ = 1;
-};
 
 /// The animation clip's stand-in: no segments; it records each label it arrives on and stops.
 class GutsProbe : public game::AnimationClip {
@@ -118,23 +96,17 @@ inline std::string rectLayer(const std::string& name, double left, double top, d
     return o.str();
 }
 
-class ControlFixture : public ::testing::Test {
+class ControlFixture : public ::testing::Test, protected support::ClipStage {
 protected:
-    ControlFixture() : art_(std::filesystem::path(TRENDLE_ASSETS_DIR) / "art") {}
+    ControlFixture() : support::ClipStage(support::assetsFolder("art")) {}
 
     /// Places an instance of `symbol` named `name` in the world at (x, y), before start().
     void place(const std::string& symbol, const std::string& name, double x, double y) {
-        std::ostringstream o;
-        o << R"({"kind":"clip","symbol":")" << symbol << R"(","name":")" << name << R"(","x":)" << x
-          << R"(,"y":)" << y << "}";
-        worldLayers_.push_back(o.str());
+        worldLayers_.push_back(support::clipLayer(symbol, name, x, y));
     }
 
     /// Adds an inline symbol whose clips rest on frame 1 (hall displays, props, the elevator).
-    void stillSymbol(const std::string& json) {
-        addSymbol(json);
-        stillSymbols_.push_back(lastSymbol_);
-    }
+    void stillSymbol(const std::string& json) { stillSymbols_.push_back(addSymbol(json)); }
 
     void start() {
         for (const char* file :
@@ -189,26 +161,25 @@ protected:
             {"kind":"clip","symbol":"control_1164","name":"control","x":780,"y":460},
             {"kind":"clip","symbol":"garbagebuttonFITUP_1175","name":"Faction","x":20,"y":460}]})");
 
-        game::registerControlClasses(registry_);
-        registry_.add<game::GameRoot>("ctlRoot");
-        registry_.add<game::World>("ctlWorld");
-        registry_.add<game::PhysicsBody>("ctlBody");
-        registry_.add("ctlMotorLeft",
-                      [] { return std::make_unique<CountingMotor>(game::Motor::Side::Left); });
-        registry_.add("ctlMotorRight",
-                      [] { return std::make_unique<CountingMotor>(game::Motor::Side::Right); });
-        registry_.add<GutsProbe>("ctlGuts");
-        registry_.add("facing_155", [] {
+        game::registerControlClasses(registry());
+        registry().add<game::GameRoot>("ctlRoot");
+        registry().add<game::World>("ctlWorld");
+        registry().add<game::PhysicsBody>("ctlBody");
+        registry().add("ctlMotorLeft",
+                       [] { return std::make_unique<CountingMotor>(game::Motor::Side::Left); });
+        registry().add("ctlMotorRight",
+                       [] { return std::make_unique<CountingMotor>(game::Motor::Side::Right); });
+        registry().add<GutsProbe>("ctlGuts");
+        registry().add("facing_155", [] {
             // The real facing clip turns to face right on its first frame.
             return std::make_unique<StillClip>();
         });
         for (const auto& s : stillSymbols_) {
-            registry_.add<StillClip>(s);
+            registry().add<StillClip>(s);
         }
 
-        stage_ = std::make_unique<engine::Stage>(
-            engine::StageServices{symbols_, registry_, art_, audio_, platform_, diagnostics});
-        ASSERT_TRUE(stage_->start("ctlRoot"));
+        ClipStage::start("ctlRoot");
+        ASSERT_TRUE(started());
         game::GameRoot& r = root();
         r.stats.bind(body());
         r.soul.bind(body());
@@ -219,19 +190,7 @@ protected:
         pad().gotoAndStop(2);
     }
 
-    void tick(int n = 1) {
-        for (int i = 0; i < n; ++i) {
-            stage_->tick();
-        }
-    }
-
-    engine::Stage& stage() { return *stage_; }
-    game::GameRoot& root() { return static_cast<game::GameRoot&>(stage_->root()); }
-    engine::Clip& at(const std::string& path) {
-        engine::Clip* c = stage_->root().find(path);
-        EXPECT_NE(c, nullptr) << "no clip at " << path;
-        return *c;
-    }
+    game::GameRoot& root() { return static_cast<game::GameRoot&>(stage().root()); }
     game::World& world() { return static_cast<game::World&>(at("main")); }
     game::PhysicsBody& body() { return static_cast<game::PhysicsBody&>(at("main.trendle")); }
     engine::Clip& facing() { return at("main.trendle.nugget"); }
@@ -244,23 +203,12 @@ protected:
     void faceLeft() { facing().gotoAndStop(1); }
     void faceRight() { facing().gotoAndStop(2); }
 
-    /// The stage point at the centre of a clip's box.
-    engine::Point centreOf(const std::string& path) {
-        const engine::Rect b = at(path).stageBounds();
-        return {(b.left + b.right) / 2, (b.top + b.bottom) / 2};
-    }
-    void touchBegin(int finger, const std::string& path) { stage_->touchBegin(finger, centreOf(path)); }
-    void touchMove(int finger, const std::string& path) { stage_->touchMove(finger, centreOf(path)); }
-    void touchEnd(int finger, const std::string& path) { stage_->touchEnd(finger, centreOf(path)); }
-
     /// The labels the animation clip arrived on since the last call.
     std::vector<std::string> takeLabels() {
         auto out = std::move(guts().labels);
         guts().labels.clear();
         return out;
     }
-
-    std::ostringstream diagnostics;
 
 private:
     static constexpr std::array<const char*, 26> kGutsLabels{
@@ -289,33 +237,8 @@ private:
         return out;
     }
 
-    void loadAsset(const std::string& name) {
-        const auto path = std::filesystem::path(TRENDLE_ASSETS_DIR) / "timelines" / (name + ".json");
-        std::ifstream in(path);
-        ASSERT_TRUE(in) << path;
-        std::stringstream text;
-        text << in.rdbuf();
-        auto parsed = engine::SymbolLibrary::parse(text.str(), path.string(), name);
-        ASSERT_TRUE(parsed.ok()) << parsed.error().describe();
-        symbols_.add(std::move(parsed.value()));
-    }
-
-    void addSymbol(const std::string& json) {
-        auto parsed = engine::SymbolLibrary::parse(json, "inline.json");
-        ASSERT_TRUE(parsed.ok()) << parsed.error().describe() << "\n" << json;
-        lastSymbol_ = parsed.value().className;
-        symbols_.add(std::move(parsed.value()));
-    }
-
-    QuietAudio audio_;
-    engine::headless::HeadlessPlatform platform_;
-    engine::SymbolLibrary symbols_;
-    engine::ClipRegistry registry_;
-    engine::ArtLibrary art_;
-    std::unique_ptr<engine::Stage> stage_;
     std::vector<std::string> worldLayers_;
     std::vector<std::string> stillSymbols_;
-    std::string lastSymbol_;
 };
 
 } // namespace controltest

@@ -60,24 +60,6 @@ constexpr int kPabstFrame = 2661; ///< "pabst01"
 
 class ControlScenarios : public GameFixture {
 protected:
-    game::PhysicsBody& body() { return *root().stats.get(); }
-    game::AnimationClip& guts() { return static_cast<game::AnimationClip&>(*root().guts.get()); }
-    game::World& world() { return *dynamic_cast<game::World*>(root().find("cam.main")); }
-    game::Camera& camera() { return *dynamic_cast<game::Camera*>(root().find("cam")); }
-    engine::Clip& clip(const std::string& path) {
-        engine::Clip* c = root().find(path);
-        EXPECT_NE(c, nullptr) << path;
-        return *c;
-    }
-
-    engine::Point centreOf(const std::string& path) {
-        const engine::Rect b = clip(path).stageBounds();
-        return {(b.left + b.right) / 2, (b.top + b.bottom) / 2};
-    }
-    /// A finger down on / up from the centre of a control, between ticks.
-    void press(int finger, const std::string& path) { stage().touchBegin(finger, centreOf(path)); }
-    void release(int finger, const std::string& path) { stage().touchEnd(finger, centreOf(path)); }
-
     static constexpr int kPadFinger = 1;
     static constexpr int kButtonFinger = 2;
 
@@ -86,7 +68,7 @@ protected:
         ASSERT_TRUE(runUntil(
             [&] {
                 return body().rightMotor()->currentFrame() == 1 && body().leftMotor()->currentFrame() == 1 &&
-                       guts().movestate == game::MoveState::Idle;
+                       anim().movestate == game::MoveState::Idle;
             },
             300));
     }
@@ -225,7 +207,7 @@ TEST_F(ControlScenarios, HoldingThePadRightRunsFromTheStartAcrossTheTutorialInto
     release(kPadFinger, "control.buttRight");
     EXPECT_EQ(body().rightpressed, 0);
     run(1);
-    EXPECT_EQ(clip("control").currentFrame(), 1);
+    EXPECT_EQ(at("control").currentFrame(), 1);
     run(1);
     EXPECT_DOUBLE_EQ(body().rightMotor()->speed, cap - 0.35);
     run(1);
@@ -301,10 +283,10 @@ TEST_F(ControlScenarios, AJumpFromTheJumpButtonSteeredByThePadLandsOnAStairOfThe
     ASSERT_DOUBLE_EQ(body().y(), 0);
 
     tapJump(); // no direction held: the standing jump
-    EXPECT_EQ(guts().currentFrame(), 370);
+    EXPECT_EQ(anim().currentFrame(), 370);
     EXPECT_EQ(body().DONTMOOF, 1);
-    EXPECT_EQ(clip("Faction.jumpButt").currentFrame(), 1); // the touch has ended
-    ASSERT_TRUE(runUntil([&] { return guts().currentFrame() == kJump1TakeOff; }, 10));
+    EXPECT_EQ(at("Faction.jumpButt").currentFrame(), 1); // the touch has ended
+    ASSERT_TRUE(runUntil([&] { return anim().currentFrame() == kJump1TakeOff; }, 10));
     EXPECT_DOUBLE_EQ(body().x(), standX); // frozen through the crouch
     takeOffIfTheClipDidNot();
     press(kPadFinger, "control.buttRight"); // steer right in the air
@@ -347,15 +329,15 @@ TEST_F(ControlScenarios, TheLedgeAtThePigeonFloorCatchesAStandingJumpAndSendsThe
     walkRightInto(-765, -718);
 
     tapJump();
-    ASSERT_TRUE(runUntil([&] { return guts().currentFrame() == kJump1TakeOff; }, 10));
+    ASSERT_TRUE(runUntil([&] { return anim().currentFrame() == kJump1TakeOff; }, 10));
     takeOffIfTheClipDidNot();
     // From frame 383 the standing jump may grab; until its segment writes it, the scenario does.
-    ASSERT_TRUE(runUntil([&] { return guts().currentFrame() == kJump1Ledges; }, 10));
-    guts().hangCheck = 1;
-    ASSERT_TRUE(runUntil([&] { return guts().hanging == 1; }, 20));
-    EXPECT_EQ(guts().currentFrame(), kHang1Frame); // neither leaping nor hopping, `hanger` first
-    EXPECT_EQ(guts().hangCheck, 0);
-    EXPECT_EQ(guts().blockCheck, 0);
+    ASSERT_TRUE(runUntil([&] { return anim().currentFrame() == kJump1Ledges; }, 10));
+    anim().hangCheck = 1;
+    ASSERT_TRUE(runUntil([&] { return anim().hanging == 1; }, 20));
+    EXPECT_EQ(anim().currentFrame(), kHang1Frame); // neither leaping nor hopping, `hanger` first
+    EXPECT_EQ(anim().hangCheck, 0);
+    EXPECT_EQ(anim().blockCheck, 0);
     EXPECT_DOUBLE_EQ(body().HANGX, -730);
     EXPECT_DOUBLE_EQ(body().HANGHEIGHT, -222 + 138);
     EXPECT_EQ(body().DONTMOOF, 1);
@@ -382,18 +364,18 @@ TEST_F(ControlScenarios, TheMainStreetsCeilingBumpsTheHeadOfAStandingJumpBeneath
     ASSERT_LT(body().x() + 15, ceiling.x1);
 
     tapJump();
-    ASSERT_TRUE(runUntil([&] { return guts().currentFrame() == kJump1TakeOff; }, 10));
+    ASSERT_TRUE(runUntil([&] { return anim().currentFrame() == kJump1TakeOff; }, 10));
     takeOffIfTheClipDidNot();
     // From frame 379 the standing jump may be bumped; until its segment writes it, the scenario does.
-    ASSERT_TRUE(runUntil([&] { return guts().currentFrame() == kJump1Ceilings; }, 10));
-    guts().blockCheck = 1;
+    ASSERT_TRUE(runUntil([&] { return anim().currentFrame() == kJump1Ceilings; }, 10));
+    anim().blockCheck = 1;
     double peak = 0;
     int bumpedOn = 0;
     for (int i = 0; i < 20 && bumpedOn == 0; ++i) {
-        const int frame = guts().currentFrame();
+        const int frame = anim().currentFrame();
         run(1);
         peak = std::min(peak, body().y());
-        if (guts().currentFrame() == kComingDown1 && frame + 1 != kComingDown1) {
+        if (anim().currentFrame() == kComingDown1 && frame + 1 != kComingDown1) {
             bumpedOn = frame;
         }
     }
@@ -412,9 +394,9 @@ TEST_F(ControlScenarios, TheMainStreetsCeilingBumpsTheHeadOfAStandingJumpBeneath
 TEST_F(ControlScenarios, TheActionButtonAtTheBeerCanSendsItsSceneOnceAndNothingElsewhere) {
     launchToPlay();
     // At the start floor no hotspot is under the finder: a press changes nothing.
-    ASSERT_EQ(guts().findOn, 1);
+    ASSERT_EQ(anim().findOn, 1);
     press(kButtonFinger, "Faction.stance00");
-    EXPECT_NE(guts().currentFrame(), kPabstFrame);
+    EXPECT_NE(anim().currentFrame(), kPabstFrame);
     EXPECT_EQ(root().donepabst01, 0);
     release(kButtonFinger, "Faction.stance00");
 
@@ -424,15 +406,15 @@ TEST_F(ControlScenarios, TheActionButtonAtTheBeerCanSendsItsSceneOnceAndNothingE
     ASSERT_LT(body().x() - 25, can.x1);
     press(kButtonFinger, "Faction.stance00");
     release(kButtonFinger, "Faction.stance00");
-    EXPECT_EQ(guts().currentFrame(), kPabstFrame);
-    EXPECT_TRUE(guts().playing());
+    EXPECT_EQ(anim().currentFrame(), kPabstFrame);
+    EXPECT_TRUE(anim().playing());
     EXPECT_EQ(root().donepabst01, 1);
     EXPECT_EQ(body().facingFrame(), 2);
 
     run(5);
-    const int frame = guts().currentFrame();
+    const int frame = anim().currentFrame();
     press(kButtonFinger, "Faction.stance00");
-    EXPECT_EQ(guts().currentFrame(), frame) << "a second press sends nothing";
+    EXPECT_EQ(anim().currentFrame(), frame) << "a second press sends nothing";
 }
 
 TEST_F(ControlScenarios, TheCameraTrailsTheRunnerBySixFramesOfItsStepAndSettlesOnTheFloorsFraming) {

@@ -1,19 +1,12 @@
 // The whole game, run headless twice from the same seed and touches, ends in the same state; and that
 // state is the one recorded here. A change that moves the recorded value must say why in its commit.
-#include "engine/headless/HeadlessAudio.h"
-#include "engine/headless/HeadlessPlatform.h"
 #include "engine/headless/TouchScript.h"
-#include "game/Game.h"
-#include "game/StateDump.h"
+#include "support/RealGame.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
-#include <unistd.h>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // Tap to start, run right along the tutorial street, jump, turn, run left, stand.
 constexpr const char* kTouches = R"(
@@ -36,35 +29,24 @@ std::uint64_t fnv1a(const std::string& text) {
     return h;
 }
 
-std::string runOnce(const fs::path& save) {
-    fs::remove_all(save);
-    fs::create_directories(save);
-    engine::headless::HeadlessPlatform platform;
-    platform.setPreferencePath(save);
-    engine::headless::HeadlessAudio audio(fs::path(TRENDLE_ASSETS_DIR) / "sounds");
-    std::ostringstream log;
-    std::vector<engine::LoadError> errors;
-    auto game = game::Game::load(TRENDLE_ASSETS_DIR, audio, platform, log, errors);
-    EXPECT_TRUE(errors.empty());
-    if (!game || !game->start(7)) {
+std::string runOnce() {
+    support::RealGame g;
+    if (!g.launch(7)) {
         return {};
     }
     auto script = engine::headless::TouchScript::parse(kTouches, "determinism");
     EXPECT_TRUE(script.ok());
-    engine::headless::runFrames(game->stage(), audio, kFrames, &script.value());
-    nlohmann::json state = game::dumpState(*game);
+    g.run(kFrames, &script.value());
+    nlohmann::json state = g.dump();
     state.erase("saveFile"); // the folder's name differs from run to run
     std::ostringstream out;
-    out << state.dump() << "|audio commands " << audio.records.size();
-    fs::remove_all(save);
+    out << state.dump() << "|audio commands " << g.audio.records.size();
     return out.str();
 }
 
 TEST(Determinism, TheSameSeedAndTouchesGiveTheSameGame) {
-    const fs::path base = fs::temp_directory_path() / ("trendle-determinism-" + std::to_string(::getpid()));
-    const std::string first = runOnce(base / "a");
-    const std::string second = runOnce(base / "b");
-    fs::remove_all(base);
+    const std::string first = runOnce();
+    const std::string second = runOnce();
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(first, second);
     // Recorded from a run of this build; see the comment at the top before changing it.

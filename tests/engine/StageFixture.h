@@ -1,19 +1,14 @@
-// A stage made of tiny clips written inline as JSON, for the engine's contract tests.
+// A stage made of tiny clips written inline as JSON (support::ClipStage), for the engine's contract tests.
 //
-// Every clip of a symbol the test registers as a Probe appends "<name>:<frame>" to `log` when one of
-// its frames' scripts runs, then runs whatever the test attached to that frame.
+// Every clip of a symbol the test adds with symbol() is a Probe: it appends "<name>:<frame>" to `log`
+// when one of its frames' scripts runs, then runs whatever the test attached to that frame.
 #pragma once
 
-#include "engine/ArtLibrary.h"
-#include "engine/Audio.h"
-#include "engine/Stage.h"
-#include "engine/headless/HeadlessAudio.h"
-#include "engine/headless/HeadlessPlatform.h"
+#include "support/ClipStage.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -47,36 +42,24 @@ private:
     std::map<std::string, std::map<int, Script>>* scripts_;
 };
 
-class StageFixture : public ::testing::Test {
+class StageFixture : public ::testing::Test, protected support::ClipStage {
 protected:
-    StageFixture() : art_(std::filesystem::temp_directory_path() / "trendle-no-art") {}
+    /// The audio records every sound command; its sounds folder holds the audio tests' tiny fixtures.
+    StageFixture()
+        : support::ClipStage(std::filesystem::temp_directory_path() / "trendle-no-art",
+                             std::filesystem::path(TRENDLE_TEST_SOURCE_DIR) / "engine/audio/fixtures") {}
 
     /// Adds a symbol from JSON text; every symbol added this way is a Probe.
     void symbol(const std::string& json) {
-        auto parsed = engine::SymbolLibrary::parse(json, "test.json");
-        ASSERT_TRUE(parsed.ok()) << parsed.error().describe();
-        const std::string name = parsed.value().className;
-        symbols_.add(std::move(parsed.value()));
-        registry_.add(name, [this] { return std::make_unique<Probe>(&log, &scripts); });
+        const std::string name = addSymbol(json);
+        ASSERT_FALSE(name.empty());
+        registry().add(name, [this] { return std::make_unique<Probe>(&log, &scripts); });
     }
 
     /// Attaches a script to frame `frame` of the clip with instance name (or class name) `who`.
     void on(const std::string& who, int frame, Script s) { scripts[who][frame] = std::move(s); }
 
-    engine::Stage& start(const std::string& root) {
-        stage_ = std::make_unique<engine::Stage>(
-            engine::StageServices{symbols_, registry_, art_, audio, platform, diagnostics});
-        EXPECT_TRUE(stage_->start(root));
-        return *stage_;
-    }
-
-    engine::Stage& stage() { return *stage_; }
-    engine::Clip& root() { return stage_->root(); }
-    engine::Clip& at(const std::string& path) {
-        engine::Clip* c = stage_->root().find(path);
-        EXPECT_NE(c, nullptr) << "no clip at " << path;
-        return *c;
-    }
+    engine::Clip& root() { return stage().root(); }
 
     /// The log since the last call, then cleared.
     std::vector<std::string> takeLog() {
@@ -87,17 +70,6 @@ protected:
 
     std::vector<std::string> log;
     std::map<std::string, std::map<int, Script>> scripts;
-    /// Records every sound command; its sounds folder holds the audio tests' tiny fixtures.
-    engine::headless::HeadlessAudio audio{std::filesystem::path(TRENDLE_TEST_SOURCE_DIR) /
-                                          "engine/audio/fixtures"};
-    engine::headless::HeadlessPlatform platform;
-    std::ostringstream diagnostics;
-
-private:
-    engine::SymbolLibrary symbols_;
-    engine::ClipRegistry registry_;
-    engine::ArtLibrary art_;
-    std::unique_ptr<engine::Stage> stage_;
 };
 
 using Log = std::vector<std::string>;

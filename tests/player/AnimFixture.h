@@ -2,12 +2,7 @@
 // button of the real town, and a trace of the labels the clip passes through.
 #pragma once
 
-#include "body/ButtonCluster.h"
-#include "body/Motor.h"
-#include "body/PhysicsBody.h"
-#include "body/TouchPad.h"
 #include "player/AnimationClip.h"
-#include "player/SoundBank.h"
 #include "shell/GameFixture.h"
 
 #include <string>
@@ -19,20 +14,15 @@ class Player : public gametest::GameFixture {
 protected:
     /// From launch to play, standing idle on the start floor.
     void startPlaying() {
-        launchToPlay();
+        ASSERT_NO_FATAL_FAILURE(launchToPlay());
         ASSERT_TRUE(
             runUntil([&] { return anim().movestate == game::MoveState::Idle && body().y() == 0; }, 400));
     }
 
-    game::AnimationClip& anim() { return static_cast<game::AnimationClip&>(*root().guts.get()); }
-    game::PhysicsBody& body() { return *root().stats.get(); }
-    game::TouchPad& pad() { return *dynamic_cast<game::TouchPad*>(root().find("control")); }
-    game::ButtonCluster& buttons() { return *dynamic_cast<game::ButtonCluster*>(root().find("Faction")); }
-    game::SoundBank& bank() { return *dynamic_cast<game::SoundBank*>(root().find("soundbank")); }
     int facingFrame() { return body().facingFrame(); }
 
     /// Puts the standing player at (x, y) of the town, facing right (2) or left (1), in "idle".
-    void standAt(double x, double y, int facing = 2) {
+    void placeAt(double x, double y, int facing = 2) {
         body().setX(x);
         body().setY(y);
         root().facing.get()->gotoAndStop(facing);
@@ -68,16 +58,6 @@ protected:
         note();
     }
 
-    /// The files played since record `from` of the audio recording.
-    std::vector<std::string> playedSince(std::size_t from) const {
-        std::vector<std::string> files;
-        for (std::size_t i = from; i < audio.records.size(); ++i) {
-            if (audio.records[i].command == engine::headless::HeadlessAudio::Command::Play) {
-                files.push_back(audio.records[i].file);
-            }
-        }
-        return files;
-    }
     static bool anyStartsWith(const std::vector<std::string>& files, const std::string& prefix) {
         for (const std::string& f : files) {
             if (f.rfind(prefix, 0) == 0) {

@@ -48,7 +48,7 @@ constexpr double kHangY = -202 + 138;
 
 TEST_F(Scenario, RunningTurningAndStopping) {
     startPlaying();
-    standAt(-2800, kStreet);
+    placeAt(-2800, kStreet);
     startTrace();
     pad().goRightTouch();
     runTraced(40);
@@ -81,7 +81,7 @@ TEST_F(Scenario, RunningTurningAndStopping) {
 
 TEST_F(Scenario, AQuickPressGivesTheSingleStepOfElevenPixels) {
     startPlaying();
-    standAt(-2800, kStreet, 1);
+    placeAt(-2800, kStreet, 1);
     startTrace();
     pad().goLeftTouch();
     run(2);
@@ -96,7 +96,7 @@ TEST_F(Scenario, AQuickPressGivesTheSingleStepOfElevenPixels) {
 
 TEST_F(Scenario, TheStandingJumpRisesInPlaceAndRestsInItsHold) {
     startPlaying();
-    standAt(-2800, kStreet);
+    placeAt(-2800, kStreet);
     startTrace();
     jump();
     runWatchingHeight(80);
@@ -110,7 +110,7 @@ TEST_F(Scenario, TheStandingJumpRisesInPlaceAndRestsInItsHold) {
 
 TEST_F(Scenario, TheHopTravelsTowardTheHeldDirectionAndRestsWithTheFinderOn) {
     startPlaying();
-    standAt(-2800, kStreet);
+    placeAt(-2800, kStreet);
     startTrace();
     pad().goRightTouch();
     jump();
@@ -128,7 +128,7 @@ TEST_F(Scenario, TheHopTravelsTowardTheHeldDirectionAndRestsWithTheFinderOn) {
 
 TEST_F(Scenario, TheRunningLeapFliesOnAndRunsOnWhileTheDirectionIsHeld) {
     startPlaying();
-    standAt(-2950, kStreet);
+    placeAt(-2950, kStreet);
     pad().goRightTouch();
     run(25);
     ASSERT_EQ(anim().jumpstate, 3);
@@ -147,7 +147,7 @@ TEST_F(Scenario, TheRunningLeapFliesOnAndRunsOnWhileTheDirectionIsHeld) {
 
 TEST_F(Scenario, TheLeapWithoutADirectionLandsIntoAStop) {
     startPlaying();
-    standAt(-2950, kStreet);
+    placeAt(-2950, kStreet);
     pad().goRightTouch();
     run(25);
     startTrace();
@@ -162,7 +162,7 @@ TEST_F(Scenario, TheLeapWithoutADirectionLandsIntoAStop) {
 
 TEST_F(Scenario, WalkingOffTheLedgeFallsToTheStreetIntoTheLandingHold) {
     startPlaying();
-    standAt(-2300, kLedgeTop, 1);
+    placeAt(-2300, kLedgeTop, 1);
     run(5);
     ASSERT_DOUBLE_EQ(body().y(), kLedgeTop);
     startTrace();
@@ -180,7 +180,7 @@ TEST_F(Scenario, WalkingOffTheLedgeFallsToTheStreetIntoTheLandingHold) {
 
 TEST_F(Scenario, AJumpUnderTheLedgeCatchesItAndUpClimbsOntoIt) {
     startPlaying();
-    standAt(-2440, kStreet);
+    placeAt(-2440, kStreet);
     startTrace();
     jump();
     ASSERT_TRUE(runTracedUntil([&] { return anim().hanging == 1; }, 60)) << ::testing::PrintToString(trace);
@@ -244,7 +244,7 @@ TEST_F(Scenario, EveryJumpHangsExactlyBelowTheHangPointAndClimbsToJustAboveIt) {
             anim().hanging = 0;
             body().gravity = 2;
             body().gravityClip()->gotoAndPlay("comingdown");
-            standAt(hang->x() - toward * (back + 20), r.floorY, facing);
+            placeAt(hang->x() - toward * (back + 20), r.floorY, facing);
             body().DONTMOOF = 0;
             if (r.jump != Jump::Standing) {
                 facing == 2 ? pad().goRightTouch() : pad().goLeftTouch();
@@ -275,7 +275,7 @@ TEST_F(Scenario, EveryJumpHangsExactlyBelowTheHangPointAndClimbsToJustAboveIt) {
 
 TEST_F(Scenario, WhileHangingBothHandsGripTheLedgesTop) {
     startPlaying();
-    standAt(-2440, kStreet);
+    placeAt(-2440, kStreet);
     jump();
     ASSERT_TRUE(runUntil([&] { return anim().hanging == 1; }, 60));
     auto* world = dynamic_cast<game::World*>(body().parent());
@@ -303,7 +303,7 @@ TEST_F(Scenario, WhileHangingBothHandsGripTheLedgesTop) {
 
 TEST_F(Scenario, DownDropsFromTheLedgeBackToTheStreet) {
     startPlaying();
-    standAt(-2440, kStreet);
+    placeAt(-2440, kStreet);
     startTrace();
     jump();
     ASSERT_TRUE(runTracedUntil([&] { return anim().hanging == 1; }, 60));
@@ -322,7 +322,7 @@ TEST_F(Scenario, DownDropsFromTheLedgeBackToTheStreet) {
 
 TEST_F(Scenario, AHitKnocksThePlayerBackAndLeavesHimStandingFrozen) {
     startPlaying();
-    standAt(-2700, kStreet);
+    placeAt(-2700, kStreet);
     startTrace();
     anim().gotoAndPlay("moosehit1"); // as the dodgeball sends it to a player facing right
     runTraced(30);
@@ -340,7 +340,7 @@ TEST_F(Scenario, AHitKnocksThePlayerBackAndLeavesHimStandingFrozen) {
 
 TEST_F(Scenario, StandingIdleBringsOutTheTabletAndAPressPutsItAway) {
     startPlaying();
-    standAt(-2800, kStreet);
+    placeAt(-2800, kStreet);
     ASSERT_EQ(root().tweetmove, 1);
     anim().gotoAndPlay("idle");
     startTrace();
@@ -370,7 +370,7 @@ TEST_F(Scenario, StandingIdleBringsOutTheTabletAndAPressPutsItAway) {
 
 TEST_F(Scenario, ThreeStandingJumpsSpeakThreeTakesInTurn) {
     startPlaying();
-    standAt(-2800, kStreet);
+    placeAt(-2800, kStreet);
     const std::size_t from = audio.records.size();
     for (int i = 0; i < 3; ++i) {
         jump();
@@ -378,14 +378,14 @@ TEST_F(Scenario, ThreeStandingJumpsSpeakThreeTakesInTurn) {
         run(30); // let the landing voice end
     }
     std::vector<std::string> takeoffs;
-    for (const std::string& f : playedSince(from)) {
+    for (const std::string& f : filesPlayedSince(from)) {
         if (f.rfind("voice_jump1", 0) == 0) {
             takeoffs.push_back(f);
         }
     }
     EXPECT_EQ(takeoffs,
               (std::vector<std::string>{"voice_jump1a.mp3", "voice_jump1b.mp3", "voice_jump1c.mp3"}));
-    EXPECT_TRUE(anyStartsWith(playedSince(from), "voice_jumpdown"));
+    EXPECT_TRUE(anyStartsWith(filesPlayedSince(from), "voice_jumpdown"));
 }
 
 } // namespace

@@ -29,7 +29,7 @@ protected:
         anim().runback = 0;
         body().gravity = 2;
         body().gravityClip()->gotoAndPlay("comingdown");
-        standAt(-2800, 0);
+        placeAt(-2800, 0);
     }
 };
 
@@ -250,7 +250,7 @@ TEST_F(AnimStates, EachStopPlaysTheFootstepsOfItsFrames) {
             // A sound a frame's script plays starts with the next tick.
             const std::size_t from = audio.records.size();
             run(1);
-            if (anyStartsWith(playedSince(from), "step_")) {
+            if (anyStartsWith(filesPlayedSince(from), "step_")) {
                 heard.push_back(frame);
             }
         }
@@ -307,7 +307,7 @@ TEST_F(AnimStates, APressSeenInTheStandingJumpsCrouchTurnsItIntoTheHopAtItsPhase
         run(1);
         EXPECT_EQ(anim().currentFrame(), r.entersOn == 0 ? r.pressSeenOn : r.entersOn);
         run(6);
-        EXPECT_EQ(anyStartsWith(playedSince(from), "voice_jump2"), r.hopVoice);
+        EXPECT_EQ(anyStartsWith(filesPlayedSince(from), "voice_jump2"), r.hopVoice);
         EXPECT_EQ(anim().hopping, r.entersOn == 0 ? 0 : 1);
         body().rightpressed = 0;
         ASSERT_TRUE(runUntil([&] { return anim().movestate == game::MoveState::Idle; }, 200));
@@ -325,7 +325,7 @@ TEST_F(AnimStates, TheRunLoopStepsTwicePerStrideOnFrames17And28) {
         const int askedOn = anim().currentFrame();
         const std::size_t from = audio.records.size();
         run(1);
-        if (anyStartsWith(playedSince(from), "step_plain")) {
+        if (anyStartsWith(filesPlayedSince(from), "step_plain")) {
             stepFrames.push_back(askedOn);
         }
     }
@@ -453,7 +453,7 @@ TEST_F(AnimStates, EachHitKnocksTheBodyByItsStepsAndReturnsToIdle) {
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string(r.label) + " facing " + std::to_string(r.facing));
         reset();
-        standAt(-2700, 0, r.facing);
+        placeAt(-2700, 0, r.facing);
         bank().speaking = 0;
         const std::size_t from = audio.records.size();
         std::vector<double> steps;
@@ -476,7 +476,7 @@ TEST_F(AnimStates, EachHitKnocksTheBodyByItsStepsAndReturnsToIdle) {
         EXPECT_EQ(anim().currentFrame(), AnimationClip::frameOf("idle"));
         EXPECT_EQ(anim().SMACKED, 0);
         EXPECT_EQ(body().DONTMOOF, 1); // the idle reset leaves the freeze
-        EXPECT_TRUE(anyStartsWith(playedSince(from), r.voice));
+        EXPECT_TRUE(anyStartsWith(filesPlayedSince(from), r.voice));
         EXPECT_EQ(anim().*(r.roll), anim().dice);
         EXPECT_GE(anim().dice, 1);
         EXPECT_LE(anim().dice, 100);
@@ -487,7 +487,7 @@ TEST_F(AnimStates, EachHitKnocksTheBodyByItsStepsAndReturnsToIdle) {
 TEST_F(AnimStates, AHitWhileAVoiceSpeaksIsSilentAndOtherwiseTheSame) {
     startPlaying();
     reset();
-    standAt(-2700, 0, 1);
+    placeAt(-2700, 0, 1);
     bank().speaking = 1;
     const std::size_t from = audio.records.size();
     const double x = body().x();
@@ -495,7 +495,7 @@ TEST_F(AnimStates, AHitWhileAVoiceSpeaksIsSilentAndOtherwiseTheSame) {
     run(11);
     EXPECT_EQ(anim().currentFrame(), AnimationClip::frameOf("idle"));
     EXPECT_DOUBLE_EQ(body().x(), x + 105);
-    EXPECT_FALSE(anyStartsWith(playedSince(from), "voice_"));
+    EXPECT_FALSE(anyStartsWith(filesPlayedSince(from), "voice_"));
     bank().speaking = 0;
 }
 

@@ -36,7 +36,7 @@ TEST_F(HeldItem, TheFrontHandHoldsTheItemFromItsPickUpToTheSceneEnd) {
     startPlaying();
     for (const Row& r : rows) {
         SCOPED_TRACE(r.scene);
-        standAt(-2800, 0);
+        placeAt(-2800, 0);
         anim().gotoAndPlay(r.scene);
         int held = 0, empty = 0;
         while (anim().currentFrame() < r.last &&

@@ -42,7 +42,7 @@ protected:
     void becomeGhost() {
         world().tutOn = 1;
         world().hohOn = 0;
-        standAt(-2800, 0);
+        placeAt(-2800, 0);
         corpses().deadstop();
         run(5);
         corpsePlays("dead1");
@@ -66,7 +66,7 @@ protected:
 
 TEST_F(SceneDeath, TheCorpseManagerStoresItselfAndItsStopParksTheClipOnDead1) {
     ASSERT_NE(root().deadbodies.get(), nullptr);
-    standAt(-2800, 0);
+    placeAt(-2800, 0);
     anim().turningleft = 1;
     anim().hanging = 1;
     anim().freefalling = 1;
@@ -106,7 +106,7 @@ TEST_F(SceneDeath, EachDeathFadeMakesTheGhostFrameByFrame) {
         root().hellfade = 100;
         root().soul.get()->gotoAndStop("alive");
         tint().gotoAndStop(1);
-        standAt(-2800, 0);
+        placeAt(-2800, 0);
         corpses().deadstop();
         run(3);
         corpsePlays(f.label);
@@ -219,7 +219,7 @@ TEST_F(SceneDeath, TheMaidenBringsTheGhostBackAndCountsTheBodyInTheSaveFile) {
         EXPECT_EQ(root().hellfade, 100);
         EXPECT_EQ(anim().dead, 0);
         EXPECT_DOUBLE_EQ(bank().soundVolume(), 1);
-        EXPECT_TRUE(anyStartsWith(playedSince(from), "landing_marble"));
+        EXPECT_TRUE(anyStartsWith(filesPlayedSince(from), "landing_marble"));
         EXPECT_FALSE(tint().visible());
         EXPECT_EQ(anim().movestate, game::MoveState::Idle);
         EXPECT_EQ(anim().findOn, 1);

@@ -33,7 +33,7 @@ protected:
     /// The tablet's lock, as "ipad" leaves it, then the scene's label.
     /// The start floor writes its own card in every frame: `card` (when given) is set just before.
     void startScene(const char* label, int card = 0) {
-        standAt(-2800, 0);
+        placeAt(-2800, 0);
         anim().gotoAndPlay("ipad");
         tweeter().gotoAndStop(1); // as the last scene's end leaves it
         run(2);
@@ -49,7 +49,7 @@ protected:
     /// Tap sounds played since audio record `from`.
     int tapsSince(std::size_t from) const {
         int n = 0;
-        for (const std::string& f : playedSince(from)) {
+        for (const std::string& f : filesPlayedSince(from)) {
             n += f == "ipad_tap.mp3" ? 1 : 0;
         }
         return n;
@@ -239,7 +239,7 @@ TEST_F(SceneTweet, TheIdleTabletLeadsToATweetThatIsTypedAndShown) {
     auto& world = *dynamic_cast<game::World*>(body().parent());
     world.tutOn = 0;
     world.mainOn = 1; // the main street is live
-    standAt((floor.left + floor.right) / 2, floor.top - 20);
+    placeAt((floor.left + floor.right) / 2, floor.top - 20);
     const bool onCardFloor =
         runUntil([&] { return root().tweetmove == 1 && anim().movestate == game::MoveState::Idle; }, 200);
     ASSERT_TRUE(onCardFloor) << "tweetmove " << root().tweetmove << " at " << body().x() << ", "

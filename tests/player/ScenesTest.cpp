@@ -67,7 +67,7 @@ protected:
         // The floors up there are live only once the player has climbed to them.
         world().mainOn = 1;
         world().upfloorsOn = 1;
-        standAt(spot.x, spot.floorY, facing);
+        placeAt(spot.x, spot.floorY, facing);
         buttons().goStance00();
     }
     /// Runs until the clip shows `frame` (the scenes play one frame a tick).
@@ -355,7 +355,7 @@ TEST_F(Scenes, TheBillboardsThirdSceneLeavesAHeldHandPoseUntilItsOwnPose) {
     game::Hand& front = *dynamic_cast<game::Hand*>(anim().child("FrontHand"));
     world().mainOn = 1;
     world().upfloorsOn = 1;
-    standAt(kBillboard.x, kBillboard.floorY, 1);
+    placeAt(kBillboard.x, kBillboard.floorY, 1);
     front.pose("fist");
     run(40);
     ASSERT_TRUE(front.held());

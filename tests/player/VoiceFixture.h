@@ -6,12 +6,6 @@
 #pragma once
 
 #include "body/Camera.h"
-#include "engine/ArtLibrary.h"
-#include "engine/Stage.h"
-#include "engine/SymbolLibrary.h"
-#include "engine/headless/HeadlessAudio.h"
-#include "engine/headless/HeadlessPlatform.h"
-#include "engine/headless/TouchScript.h"
 #include "feed/Credits.h"
 #include "feed/FeedClasses.h"
 #include "player/AnimationClip.h"
@@ -24,18 +18,17 @@
 #include "player/SpeechBank.h"
 #include "player/VoiceBank.h"
 #include "shell/GameRoot.h"
+#include "support/AudioRecords.h"
+#include "support/ClipStage.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace playertest {
 
-using Record = engine::headless::HeadlessAudio::Record;
-using Command = engine::headless::HeadlessAudio::Command;
+using Record = support::AudioRecord;
+using Command = support::AudioCommand;
 
 /// A song clip of the world with nothing but its volume cut.
 class TestDuck : public engine::Clip, public game::DuckedSound {
@@ -45,18 +38,12 @@ public:
     double cut = 0;
 };
 
-class VoiceFixture : public ::testing::Test {
+class VoiceFixture : public ::testing::Test, protected support::ClipStage {
 protected:
-    VoiceFixture()
-        : art_(std::filesystem::path(TRENDLE_ASSETS_DIR) / "art"),
-          audio(std::filesystem::path(TRENDLE_ASSETS_DIR) / "sounds") {}
+    VoiceFixture() : support::ClipStage(support::assetsFolder("art"), support::assetsFolder("sounds")) {}
 
     void SetUp() override {
-        const auto errors = engine::SymbolLibrary::loadFolder(
-            std::filesystem::path(TRENDLE_ASSETS_DIR) / "timelines", symbols_);
-        for (const auto& e : errors) {
-            ADD_FAILURE() << e.describe();
-        }
+        loadAllAssets();
         for (const char* json : {
                  R"({"symbol": "voiceTestRoot", "frames": 1, "labels": [], "layers": [
               {"kind": "clip", "symbol": "voiceTestCam", "name": "cam"},
@@ -78,80 +65,46 @@ protected:
                  R"({"symbol": "voiceTestEndPose", "frames": 1, "labels": [], "layers": [
               {"kind": "clip", "symbol": "nurohead_14", "name": "head"}]})",
                  R"({"symbol": "voiceTestDuck", "frames": 1, "labels": [], "layers": []})"}) {
-            auto symbol = engine::SymbolLibrary::parse(json, "voiceTest.json");
-            ASSERT_TRUE(symbol.ok()) << symbol.error().describe();
-            symbols_.add(std::move(symbol.value()));
+            ASSERT_FALSE(addSymbol(json).empty());
         }
-        game::registerPlayerClasses(registry_);
-        game::registerFeedClasses(registry_);
-        registry_.add<game::GameRoot>("voiceTestRoot");
-        registry_.add<game::Camera>("voiceTestCam");
-        registry_.add<game::AnimationClip>("voiceTestGuts");
-        registry_.add<TestDuck>("voiceTestDuck");
-        stage_ = std::make_unique<engine::Stage>(
-            engine::StageServices{symbols_, registry_, art_, audio, platform, diagnostics});
-        ASSERT_TRUE(stage_->start("voiceTestRoot"));
+        game::registerPlayerClasses(registry());
+        game::registerFeedClasses(registry());
+        registry().add<game::GameRoot>("voiceTestRoot");
+        registry().add<game::Camera>("voiceTestCam");
+        registry().add<game::AnimationClip>("voiceTestGuts");
+        registry().add<TestDuck>("voiceTestDuck");
+        start("voiceTestRoot");
+        ASSERT_TRUE(started());
         root().trendleHead.bind(head());
         root().trendleMouf.bind(mouth());
         root().guts.bind(guts());
     }
 
-    void run(std::uint64_t n) { engine::headless::runFrames(*stage_, audio, n, nullptr); }
+    void run(std::uint64_t n) { tick(n); }
 
-    game::GameRoot& root() { return static_cast<game::GameRoot&>(stage_->root()); }
-    game::SoundBank& bank() { return *dynamic_cast<game::SoundBank*>(stage_->root().child("soundbank")); }
-    game::PlayerHead& head() { return *dynamic_cast<game::PlayerHead*>(stage_->root().child("head")); }
-    game::PlayerMouth& mouth() { return *dynamic_cast<game::PlayerMouth*>(head().child("mouth")); }
-    game::Hand& hand(const char* name) { return *dynamic_cast<game::Hand*>(stage_->root().child(name)); }
+    game::GameRoot& root() { return static_cast<game::GameRoot&>(stage().root()); }
+    game::SoundBank& bank() { return at<game::SoundBank>("soundbank"); }
+    game::PlayerHead& head() { return at<game::PlayerHead>("head"); }
+    game::PlayerMouth& mouth() { return at<game::PlayerMouth>("head.mouth"); }
+    game::Hand& hand(const char* name) { return at<game::Hand>(name); }
     game::VoiceBank& voice(std::string_view name) {
-        return *dynamic_cast<game::VoiceBank*>(bank().child(name));
+        return at<game::VoiceBank>("soundbank." + std::string(name));
     }
-    game::SpeechBank& speak() { return *dynamic_cast<game::SpeechBank*>(bank().child("speak")); }
-    game::AnimationClip& guts() { return *dynamic_cast<game::AnimationClip*>(stage_->root().child("guts")); }
-    game::Camera& cam() { return *dynamic_cast<game::Camera*>(stage_->root().child("cam")); }
-    game::Credits& credits() { return *dynamic_cast<game::Credits*>(stage_->root().child("credits")); }
-    game::PlayerHead& endHead() { return *dynamic_cast<game::PlayerHead*>(guts().find("endnest.head")); }
-    game::PlayerMouth& endMouth() { return *dynamic_cast<game::PlayerMouth*>(endHead().child("mouth")); }
+    game::SpeechBank& speak() { return at<game::SpeechBank>("soundbank.speak"); }
+    game::AnimationClip& guts() { return at<game::AnimationClip>("guts"); }
+    game::Camera& cam() { return at<game::Camera>("cam"); }
+    game::Credits& credits() { return at<game::Credits>("credits"); }
+    game::PlayerHead& endHead() { return at<game::PlayerHead>("guts.endnest.head"); }
+    game::PlayerMouth& endMouth() { return at<game::PlayerMouth>("guts.endnest.head.mouth"); }
     /// The volume cut of the world's song clip `name`.
-    double cut(std::string_view name) {
-        return dynamic_cast<TestDuck&>(*cam().find("main." + std::string(name))).cut;
-    }
-    engine::Random& random() { return stage_->random(); }
+    double cut(std::string_view name) { return at<TestDuck>("cam.main." + std::string(name)).cut; }
+    engine::Random& random() { return stage().random(); }
 
     /// The Play records of files that start with `prefix`, from record `from` on.
     std::vector<Record> plays(std::string_view prefix, std::size_t from = 0) const {
-        std::vector<Record> out;
-        for (std::size_t i = from; i < audio.records.size(); ++i) {
-            const Record& r = audio.records[i];
-            if (r.command == Command::Play && r.file.starts_with(prefix)) {
-                out.push_back(r);
-            }
-        }
-        return out;
+        return support::playsOf(audio, prefix, from);
     }
-    bool stopped(engine::ChannelId channel) const {
-        for (const Record& r : audio.records) {
-            if (r.command == Command::Stop && r.channel == channel) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    const engine::SymbolLibrary& symbols() const { return symbols_; }
-
-private:
-    engine::SymbolLibrary symbols_;
-    engine::ClipRegistry registry_;
-    engine::ArtLibrary art_;
-
-protected:
-    engine::headless::HeadlessAudio audio;
-    engine::headless::HeadlessPlatform platform;
-    std::ostringstream diagnostics;
-
-private:
-    std::unique_ptr<engine::Stage> stage_;
+    bool stopped(engine::ChannelId channel) const { return support::wasStopped(audio, channel); }
 };
 
 } // namespace playertest

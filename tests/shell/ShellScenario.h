@@ -17,17 +17,6 @@ class ShellScenario : public GameFixture {
 protected:
     using Command = engine::headless::HeadlessAudio::Command;
 
-    /// The files started since record `from`, in order.
-    std::vector<std::string> filesPlayedSince(size_t from) const {
-        std::vector<std::string> out;
-        for (size_t i = from; i < audio.records.size(); ++i) {
-            if (audio.records[i].command == Command::Play) {
-                out.push_back(audio.records[i].file);
-            }
-        }
-        return out;
-    }
-
     /// How many times `file` was started since record `from`.
     int timesPlayedSince(size_t from, const std::string& file) const {
         int n = 0;
@@ -43,7 +32,6 @@ protected:
     game::MedalUnlockAlert& popup() {
         return *dynamic_cast<game::MedalUnlockAlert*>(root().find("medalsunlock"));
     }
-    game::Camera& camera() { return *dynamic_cast<game::Camera*>(root().find("cam")); }
 
     /// The save file as a new launch would read it.
     engine::SavedStore savedNow() { return engine::SavedStore::open(save.path(), "totalScore", log); }

@@ -22,7 +22,7 @@ protected:
     /// Stands the player at the foot of the shaft, on the street.
     void atTheShaft() {
         world().mainOn = 1; // the street floors are live once the player has come this far
-        standAt(-455, 0);
+        placeAt(-455, 0);
     }
     void press() { buttons().goStance00(); }
     /// Boards from the street and rides to the top.
@@ -74,7 +74,7 @@ TEST_F(Elevator, TheRideCarriesTheBodyUpOverItsFramesWithWalkingAndJumpingFrozen
     press();
     EXPECT_EQ(root().elevatorUP, 1);
     EXPECT_EQ(root().elevatorgoing, 1);
-    EXPECT_TRUE(anyStartsWith(playedSince(mark), "elevator_up"));
+    EXPECT_TRUE(anyStartsWith(filesPlayedSince(mark), "elevator_up"));
     struct Row {
         int tick;   // ticks after the press
         int frame;  // the ride's frame then
@@ -127,10 +127,10 @@ TEST_F(Elevator, AtTheTopAPressDoesNothingAndWalkingOffSendsTheCarBackDownEmpty)
     EXPECT_EQ(root().elevatorUP, 1);
     // Off the car onto the upper street.
     const std::size_t mark = audio.records.size();
-    standAt(-650, -1820, 1);
+    placeAt(-650, -1820, 1);
     EXPECT_EQ(root().elevatorgoing, 0);
     EXPECT_EQ(root().elevatorUP, 0) << "disarmed on the way through frame 115";
-    EXPECT_TRUE(anyStartsWith(playedSince(mark), "elevator_down"));
+    EXPECT_TRUE(anyStartsWith(filesPlayedSince(mark), "elevator_down"));
     EXPECT_EQ(sfx().currentLabel(), "elevatordown");
     const int after = ride().currentFrame();
     EXPECT_LT(after, 116);
@@ -155,7 +155,7 @@ TEST_F(Elevator, ABodyPushedOffBeforeTheTopLeavesTheCarArmedAndTheRideGoesOnWhen
     EXPECT_EQ(root().elevatorgoing, 0);
     // The first frame off: one frame on and two back; then two back per frame.
     EXPECT_EQ(ride().currentFrame(), reached + 1 - 2 * 6);
-    EXPECT_FALSE(anyStartsWith(playedSince(mark), "elevator_down"));
+    EXPECT_FALSE(anyStartsWith(filesPlayedSince(mark), "elevator_down"));
     // Back on the car, without a press: up again from where the car is.
     const int from = ride().currentFrame();
     body().setX(-460);

@@ -47,16 +47,9 @@ private:
 class Hall : public GameFixture {
 protected:
     void SetUp() override {
-        std::vector<engine::LoadError> errors;
-        game = game::Game::load(assets.path(), audio, platform, log, errors);
-        for (const auto& e : errors) {
-            ADD_FAILURE() << e.describe();
-        }
-        ASSERT_NE(game, nullptr);
+        ASSERT_TRUE(load(assets.path()));
         ASSERT_TRUE(game->start(1));
-        ASSERT_TRUE(runUntil([&] { return buttonArmed(); }));
-        tap("(loadgraphic_1118).butt");
-        ASSERT_TRUE(runUntil([&] { return root().currentFrame() == 30; }));
+        ASSERT_TRUE(tapIntoPlay());
     }
     engine::Clip& world() { return *root().find("cam.main"); }
     engine::Clip& probe() { return *world().child("probe"); }
