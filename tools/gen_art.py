@@ -22,116 +22,12 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import art_names  # noqa: E402
 
-PALETTE = {
-    'ink': '#1a1423',
-    'night': '#22305a',
-    'dusk': '#4a5a8c',
-    'brick': '#b8563d',
-    'concrete': '#8d9299',
-    'cream': '#efe3c6',
-    'skin': '#e7b28c',
-    'neon': '#ff4fa3',
-    'gold': '#e6b43c',
-    'blood': '#b3192b',
-}
-P = PALETTE
+from art.shapes import *  # noqa: E402,F401,F403
+from art.shapes import PALETTE, P  # noqa: E402
+from art import town  # noqa: E402
+
 CLOTHES = ['night', 'dusk', 'brick', 'concrete', 'neon', 'gold', 'ink']
 MAX_SIDE = 2048
-
-
-def seeded(text):
-    return random.Random(int(hashlib.sha1(text.encode()).hexdigest()[:12], 16))
-
-
-# --- SVG primitives -------------------------------------------------------------------------------
-
-
-def num(v):
-    s = f'{v:.1f}'
-    return s[:-2] if s.endswith('.0') else s
-
-
-def rect(x, y, w, h, fill, rx=0, op=1.0, stroke=None, sw=0):
-    extra = f' rx="{num(rx)}"' if rx else ''
-    if op < 1:
-        extra += f' fill-opacity="{op:.2f}"'
-    if stroke:
-        extra += f' stroke="{P[stroke]}" stroke-width="{num(sw)}"'
-    return f'<rect x="{num(x)}" y="{num(y)}" width="{num(w)}" height="{num(h)}" fill="{P[fill]}"{extra}/>'
-
-
-def circle(cx, cy, r, fill, op=1.0, stroke=None, sw=0):
-    extra = f' fill-opacity="{op:.2f}"' if op < 1 else ''
-    if stroke:
-        extra += f' stroke="{P[stroke]}" stroke-width="{num(sw)}"'
-    return f'<circle cx="{num(cx)}" cy="{num(cy)}" r="{num(r)}" fill="{P[fill]}"{extra}/>'
-
-
-def ellipse(cx, cy, rx, ry, fill, op=1.0, stroke=None, sw=0):
-    extra = f' fill-opacity="{op:.2f}"' if op < 1 else ''
-    if stroke:
-        extra += f' stroke="{P[stroke]}" stroke-width="{num(sw)}"'
-    return f'<ellipse cx="{num(cx)}" cy="{num(cy)}" rx="{num(rx)}" ry="{num(ry)}" fill="{P[fill]}"{extra}/>'
-
-
-def poly(points, fill, op=1.0, stroke=None, sw=0):
-    pts = ' '.join(f'{num(x)},{num(y)}' for x, y in points)
-    extra = f' fill-opacity="{op:.2f}"' if op < 1 else ''
-    if stroke:
-        extra += f' stroke="{P[stroke]}" stroke-width="{num(sw)}" stroke-linejoin="round"'
-    return f'<polygon points="{pts}" fill="{P[fill]}"{extra}/>'
-
-
-def line(x1, y1, x2, y2, color, sw, op=1.0):
-    extra = f' stroke-opacity="{op:.2f}"' if op < 1 else ''
-    return (f'<line x1="{num(x1)}" y1="{num(y1)}" x2="{num(x2)}" y2="{num(y2)}" stroke="{P[color]}" '
-            f'stroke-width="{num(sw)}" stroke-linecap="round"{extra}/>')
-
-
-FONT_FILES = {
-    'bold': '/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf',
-    'normal': '/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf',
-}
-_fonts = {}
-
-
-def glyph_font(weight):
-    if weight not in _fonts:
-        from fontTools.ttLib import TTFont
-        _fonts[weight] = TTFont(FONT_FILES[weight])
-    return _fonts[weight]
-
-
-def text(x, y, s, size, fill, anchor='middle', weight='bold'):
-    """One line of text as the outlines of its glyphs, one path on the baseline y: drawing the art then
-    lays out no font, which costs the game several ms for every new size of text."""
-    from fontTools.pens.svgPathPen import SVGPathPen
-    from fontTools.pens.transformPen import TransformPen
-    font = glyph_font(weight)
-    cmap = font.getBestCmap()
-    glyphs = font.getGlyphSet()
-    scale = size / font['head'].unitsPerEm
-    names = [cmap.get(ord(c), '.notdef') for c in s]
-    width = sum(glyphs[n].width for n in names) * scale
-    pen_x = x - {'start': 0, 'middle': width / 2, 'end': width}[anchor]
-    pen = SVGPathPen(glyphs, ntos=num)
-    for n in names:
-        glyphs[n].draw(TransformPen(pen, (scale, 0, 0, -scale, pen_x, y)))
-        pen_x += glyphs[n].width * scale
-    return f'<path d="{pen.getCommands()}" fill="{P[fill]}"/>'
-
-
-def splats(rng, w, h, count, rmax, color='blood'):
-    out = []
-    for _ in range(count):
-        cx, cy = rng.uniform(0.1, 0.9) * w, rng.uniform(0.15, 0.85) * h
-        r = rng.uniform(0.4, 1.0) * rmax
-        out.append(circle(cx, cy, r, color, 0.9))
-        for _ in range(rng.randint(2, 4)):
-            a, d = rng.uniform(0, 6.283), rng.uniform(1.1, 1.8) * r
-            out.append(circle(cx + math.cos(a) * d, cy + math.sin(a) * d * 0.6, r * rng.uniform(0.15, 0.35),
-                              color, 0.9))
-    return out
 
 
 # --- What a name suggests -------------------------------------------------------------------------
@@ -257,7 +153,7 @@ SIZES = {
     'figure': ((70, 90), (160, 200)), 'cup': ((30, 40), (36, 46)), 'staff': ((20, 28), (220, 280)),
     'stool': ((80, 110), (70, 100)), 'jetpack': ((60, 80), (90, 120)), 'shadow': ((160, 260), (30, 44)),
     'guitar': ((60, 80), (150, 190)), 'ball': ((48, 60), (48, 60)), 'trash': ((80, 140), (40, 70)),
-    'dumpster': ((160, 220), (110, 140)), 'tint': ((1490, 1490), (1490, 1490)), 'sky': ((256, 256), (300, 300)),
+    'dumpster': ((160, 220), (110, 140)), 'tint': ((149, 149), (149, 149)), 'sky': ((256, 256), (300, 300)),
     'tub': ((220, 280), (90, 120)), 'ramp': ((240, 300), (80, 110)), 'flagpole': ((90, 120), (260, 300)),
     'tower': ((90, 130), (280, 300)), 'arrow': ((120, 200), (90, 130)), 'letterE': ((60, 80), (80, 100)),
     'letterD': ((60, 80), (80, 100)), 'sign': ((140, 260), (70, 120)), 'bloodpool': ((400, 440), (36, 44)),
@@ -677,24 +573,6 @@ def d_blob(name, w, h, rng):
     return [ellipse(w / 2, h / 2, w / 2, h / 2, 'neon', 0.8), circle(w * 0.35, h * 0.4, w * 0.1, 'blood')]
 
 
-def bricks(w, h, rng, colour='brick'):
-    out = [rect(0, 0, w, h, colour)]
-    rows = int(h // 24)
-    for r in range(rows):
-        out.append(line(0, r * 24, w, r * 24, 'ink', 1, 0.25))
-    return out
-
-
-def windows(x0, y0, w, h, rng, cols, rows, lit=0.3):
-    out = []
-    cw, ch = w / cols, h / rows
-    for c in range(cols):
-        for r in range(rows):
-            fill = 'gold' if rng.random() < lit else 'night'
-            out.append(rect(x0 + c * cw + cw * 0.2, y0 + r * ch + ch * 0.2, cw * 0.6, ch * 0.55, fill))
-    return out
-
-
 def d_facade(name, w, h, rng):
     colour = rng.choice(['brick', 'brick', 'concrete', 'dusk'])
     out = bricks(w, h, rng, colour)
@@ -1075,7 +953,9 @@ def svg_for(name, opaque):
     rng = seeded(name)
     kind = 'game' if name in GAME_DRAWERS else kind_of(name)
     w, h = size_of(name, kind if kind != 'game' else 'prop', rng)
-    draw = GAME_DRAWERS.get(name) or DRAWERS[kind]
+    draw = GAME_DRAWERS.get(name) or town.DRAWERS.get(name) or DRAWERS[kind]
+    if name in town.DRAWERS:
+        kind = 'town'
     body = draw(name, w, h, rng)
     if opaque:
         # Opaque art covers its whole rectangle, so what lies under the shapes is part of the picture.
