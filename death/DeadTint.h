@@ -9,8 +9,8 @@
 //
 // DeadTintRender (`deadtintrender_1117`): the overlay's one child, which draws the tint. The tint bitmap
 // `deadtint` is not on the start-up loader's list: each renderer rasterises it into the root's bitmap
-// cache on its frame 1, replacing the entry, places it centred on its own origin and stops. The
-// overlay's timeline stretches the renderer over its box and fades it.
+// cache on its frame 1, replacing the entry, places its top-left corner at (-745, -745) and stops. The
+// overlay's timeline stretches the renderer so that the bitmap covers its box, and fades it.
 #pragma once
 
 #include "engine/Clip.h"
@@ -33,7 +33,7 @@ class DeadTintRender : public engine::Clip {
 public:
     static constexpr const char* kSymbol = "deadtintrender_1117";
     static constexpr const char* kArt = "deadtint";
-    /// The bitmap's top-left corner in the renderer's own space: the 1490-pixel art centred on it.
+    /// The bitmap's top-left corner in the renderer's own space.
     static constexpr double kArtX = -745;
     static constexpr double kArtY = -745;
 

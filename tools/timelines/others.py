@@ -2,9 +2,11 @@
 
 from timelines.dsl import *  # noqa: F401,F403
 
-# The dark screen: the renderer's tint bitmap (art `deadtint`, a translucent dark square of TINT_ART
-# pixels centred on the renderer's origin), stretched by the overlay over its box and faded.
-TINT_ART = 1490
+# The dark screen: the renderer places its tint bitmap (art `deadtint`, a flat translucent dark square
+# of TINT_ART pixels) with its top-left corner at (-TINT_AT, -TINT_AT) of its own space; the overlay
+# stretches the renderer so that the square covers the overlay's box. A flat colour stretches without
+# loss, so the art stays small (a tenth of the 1490 pixels that its offset was made for).
+TINT_ART, TINT_AT = 149, 745
 TINT_FRAMES, TINT_DARK, TINT_HOLD, TINT_LIGHT = 40, 2, 20, 21
 
 # The tweet overlay: a card box over the top of the screen; one stand-in text per card frame.
@@ -26,7 +28,7 @@ TINT_LEFT, TINT_TOP, TINT_RIGHT, TINT_BOTTOM = -4000, -2000, 4800, 2500
 def dead_tint():
     sx = (TINT_RIGHT - TINT_LEFT) / TINT_ART
     sy = (TINT_BOTTOM - TINT_TOP) / TINT_ART
-    at = {'x': (TINT_LEFT + TINT_RIGHT) / 2, 'y': (TINT_TOP + TINT_BOTTOM) / 2, 'sx': sx, 'sy': sy}
+    at = {'x': TINT_LEFT + TINT_AT * sx, 'y': TINT_TOP + TINT_AT * sy, 'sx': sx, 'sy': sy}
     return [
         timeline('deadtintfancy_1116', frames=TINT_FRAMES, labels=[('dark', TINT_DARK), ('light', TINT_LIGHT)],
                  layers=[clip('deadtintrender_1117', keys=[
