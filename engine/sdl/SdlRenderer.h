@@ -85,9 +85,9 @@ class SdlRenderer {
 public:
     static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     /// Bitmap textures above this many bytes are evicted, least recently drawn first.
-    static constexpr std::size_t kBitmapBudgetBytes = std::size_t(64) << 20;
+    static constexpr std::size_t kBitmapBudgetBytes = std::size_t(40) << 20;
     /// Textures are made ahead of their first showing only while the bitmap textures stay below this.
-    static constexpr std::size_t kPrefetchCeilingBytes = std::size_t(32) << 20;
+    static constexpr std::size_t kPrefetchCeilingBytes = std::size_t(16) << 20;
     /// Pixels of textures made ahead of time per draw (a 1024 x 768 bitmap is 3 MB).
     static constexpr std::size_t kPrefetchBytesPerDraw = std::size_t(4) << 20;
     /// A text texture not drawn for this many draws is dropped.
