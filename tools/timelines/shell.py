@@ -65,7 +65,8 @@ def tap_to_start():
                  frm=1, to=51),
             rect('', w=DESIGN_W + 2 * TITLE_MARGIN, h=TAP_STRIP[1], left=-TITLE_MARGIN, top=TAP_STRIP[0],
                  color='#1a1423b3', frm=1, to=51),
-            art('tapToStart', frm=1, to=51),
+            # the words (400 x 56 px, their baseline 42 px down) centred, the baseline at 598
+            art('tapToStart', frm=1, to=51, x=(DESIGN_W - 400) / 2, y=598 - 42),
             clip('tapbutt_1119', name='butt', frm=1, to=51, x=DESIGN_W / 2, y=TAP_BUTTON_Y, alpha=0,
                  keys=[key(1, alpha=0, tween=True), key(30, alpha=1)]),
         ]),
