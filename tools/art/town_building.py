@@ -5,8 +5,8 @@ from art.town_common import facade, room
 
 
 def main_walls(name, w, h, rng):
-    # Stored at half size: storeys of 55 px show as 110.
-    return facade(w, h, rng, 'brick', floor_h=55, col_w=52)
+    # Stored at half size: storeys of 60 px show as 120.
+    return facade(w, h, rng, 'brick', floor_h=60, col_w=60)
 
 
 def upper_storeys(name, w, h, rng):

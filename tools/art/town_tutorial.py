@@ -2,12 +2,13 @@
 
 from art.shapes import fitted_text, poly, rect
 
+# In the order the boards stand along the street from the start.
 BOARDS = {
-    'tutBoard1': ('RUN', 'hold the pad'),
-    'tutBoard2': ('JUMP', 'round button'),
+    'tutBoard7': ('RUN', 'hold the pad'),
+    'tutBoard1': ('JUMP', 'round button'),
     'tutBoard3': ('HANG ON', 'jump to a ledge'),
     'tutBoard4': ('CLIMB', 'press up'),
-    'tutBoard7': ('LET GO', 'press down'),
+    'tutBoard2': ('LET GO', 'press down'),
 }
 
 
