@@ -11,6 +11,11 @@
 //
 // `game` is the loaded game (a std::unique_ptr: `game->stage()`, `game.reset()` ends it); `game()` is
 // the same object as a reference.
+//
+// With TRENDLE_TOUCH_LOG=DIR set, every touch the test makes through press/move/release/tap (and so
+// through hold, jump and tapIntoPlay) is also written to DIR/<suite>.<test>.txt as a touch script,
+// headed by the seed, so that a scenario driven by touches alone can be played again in a real window
+// (`tools/replay_window.sh`). A test that also sets state by hand replays only up to that point.
 #pragma once
 
 #include "body/AnimationState.h"
@@ -31,7 +36,9 @@
 #include "world/World.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -87,6 +94,7 @@ public:
             return false;
         }
         beforeStart(game->symbols());
+        openTouchLog(seed);
         if (!game->start(seed)) {
             ADD_FAILURE() << "the root did not start";
             return false;
@@ -182,22 +190,26 @@ public:
     }
     void press(int finger, const std::string& path) {
         if (auto p = centreOf(path)) {
+            logTouch("down " + std::to_string(finger) + " " + path);
             stage().touchBegin(finger, *p);
         }
     }
     void move(int finger, const std::string& path) {
         if (auto p = centreOf(path)) {
+            logTouch("move " + std::to_string(finger) + " " + path);
             stage().touchMove(finger, *p);
         }
     }
     void release(int finger, const std::string& path) {
         if (auto p = centreOf(path)) {
+            logTouch("up " + std::to_string(finger) + " " + path);
             stage().touchEnd(finger, *p);
         }
     }
     /// Finger 0 down and up on the clip's centre, between ticks.
     void tap(const std::string& path) {
         if (auto p = centreOf(path)) {
+            logTouch("tap " + path);
             stage().touchBegin(0, *p);
             stage().touchEnd(0, *p);
         }
@@ -287,7 +299,31 @@ public:
     GameHandle game;
 
 private:
+    void openTouchLog(std::uint64_t seed) {
+        const char* dir = std::getenv("TRENDLE_TOUCH_LOG");
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        if (dir == nullptr || *dir == '\0' || test == nullptr) {
+            return;
+        }
+        std::string name = std::string(test->test_suite_name()) + "." + test->name();
+        for (char& c : name) {
+            if (c == '/') {
+                c = '_';
+            }
+        }
+        std::filesystem::create_directories(dir);
+        touchLog_.open(std::filesystem::path(dir) / (name + ".txt"));
+        touchLog_ << "# " << name << ", played with --seed " << seed << "\n";
+    }
+    /// A touch happens between ticks, so it is dispatched before the next one.
+    void logTouch(const std::string& event) {
+        if (touchLog_.is_open()) {
+            touchLog_ << game->stage().tickCount() + 1 << " " << event << "\n";
+        }
+    }
+
     int held_ = 0;
+    std::ofstream touchLog_;
 };
 
 /// A test on the real game: launch() or launch() + tapIntoPlay() in the test or its SetUp().
