@@ -4,6 +4,7 @@
 #include "characters/Maiden.h"
 #include "characters/MaidenVoice.h"
 #include "characters/PositionalSound.h"
+#include "characters/TownFigures.h"
 #include "world/RestingClip.h"
 
 namespace game {
@@ -24,6 +25,17 @@ void registerCharacterClasses(engine::ClipRegistry& registry) {
     registry.addDumpPoint("cam.main.hohMaiden.maid.maid");
     registry.addDumpPoint("cam.main.maidensound");
     registry.add<BillboardCutScene>(BillboardCutScene::kSymbol);
+    registry.add<HotTubMaiden>(HotTubMaiden::kSymbol);
+    registry.add<WineGirl>(WineGirl::kSymbol);
+    registry.add<WineGuy>(WineGuy::kSymbol);
+    registry.add<FigureHead>(FigureHead::kGirlSymbol);
+    registry.add<FigureHead>(FigureHead::kGuySymbol);
+    registry.add<WalkingManPath>(WalkingManPath::kSymbol);
+    registry.add<WalkingMan>(WalkingMan::kSymbol);
+    registry.addDumpPoint("cam.main.hottubBack.maiden");
+    registry.addDumpPoint("cam.main.gentrybillboard.gentry.winegirl");
+    registry.addDumpPoint("cam.main.gentrybillboard.gentry.wineguy");
+    registry.addDumpPoint("cam.main.section1.peeps.cuckold");
     // The walkers' footstep clackers: silent on "no" (frame 1), stepping on "go".
     registry.add<RestingClip>("footclacker");
 }
