@@ -186,7 +186,7 @@ SIZE_OF = {
     'hohArchfloor2': (1065, 40), 'hohFloorext': (230, 50), 'drombuilding1': (520, 900),
     'drombuilding2': (520, 900), 'gentrybuilding': (600, 1000), 'road1bloody': (1200, 90),
     'hohPic10': (260, 180), 'hohPic10b': (260, 180), 'hohPic9': (260, 180), 'hohPic9b': (260, 180),
-    'hohPic8': (200, 140), 'titleScreen': (TITLE_W, 768), 'loaderBar': (600, 64), 'tapToStart': (400, 56),
+    'hohPic8': (200, 140), 'skypower': (256, 300), 'titleScreen': (TITLE_W, 768), 'loaderBar': (600, 64), 'tapToStart': (400, 56),
     'padPressGlow': (76, 76), 'padPressRim': (84, 84),
     'tapButton': (140, 140), 'padArt': (240, 240), 'jumpButtonArt': (130, 130), 'actionButtonArt': (110, 110),
     'settingsButtonArt': (60, 60), 'medalsButtonArt': (60, 60), 'trendleHeadArt': (46, 50),
