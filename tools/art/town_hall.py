@@ -1,7 +1,7 @@
 """The hall of heroes: calm marble walls with gold trim (so that the deeds' displays stand out), its
 facade and arch with the hall's name, the stairs, and the plaques that name each deed."""
 
-from art.shapes import fitted_text, rect
+from art.shapes import circle, ellipse, fitted_text, rect
 from art.town_common import sign
 
 
@@ -56,6 +56,38 @@ def floor(name, w, h, rng):
     return out
 
 
+def statue(name, w, h, rng):
+    """A stone figure on the hall's cream walls: grey stone with cream light on it, outlined in ink so
+    that it reads against the marble."""
+    o = {'stroke': 'ink', 'sw': 3}
+    return [rect(w * 0.28, h * 0.64, w * 0.18, h * 0.35, 'concrete', rx=6, **o),
+            rect(w * 0.54, h * 0.64, w * 0.18, h * 0.35, 'concrete', rx=6, **o),
+            rect(w * 0.05, h * 0.26, w * 0.18, h * 0.34, 'concrete', rx=8, **o),
+            rect(w * 0.77, h * 0.26, w * 0.18, h * 0.34, 'concrete', rx=8, **o),
+            rect(w * 0.24, h * 0.24, w * 0.52, h * 0.42, 'concrete', rx=8, **o),
+            rect(w * 0.3, h * 0.28, w * 0.1, h * 0.34, 'cream', op=0.6),
+            circle(w / 2, h * 0.13, w * 0.18, 'concrete', **o), circle(w * 0.45, h * 0.11, w * 0.06, 'cream', op=0.6)]
+
+
+def statue_head(name, w, h, rng):
+    o = {'stroke': 'ink', 'sw': 3}
+    return [ellipse(w / 2, h / 2, w * 0.45, h * 0.45, 'concrete', **o), circle(w * 0.36, h * 0.42, w * 0.05, 'ink'),
+            circle(w * 0.64, h * 0.42, w * 0.05, 'ink'), rect(w * 0.28, h * 0.6, w * 0.44, h * 0.08, 'ink', rx=4)]
+
+
+def statue_hand(name, w, h, rng):
+    return [ellipse(w / 2, h * 0.6, w * 0.42, h * 0.36, 'concrete', stroke='ink', sw=2)] + [
+        rect(w * (0.12 + i * 0.2), h * 0.05, w * 0.14, h * 0.5, 'concrete', rx=w * 0.07, stroke='ink', sw=2)
+        for i in range(4)]
+
+
+def pedestal(name, w, h, rng):
+    return [rect(1.5, 1.5, w - 3, h * 0.14, 'cream', stroke='ink', sw=3),
+            rect(w * 0.08, h * 0.14, w * 0.84, h * 0.74, 'cream', stroke='ink', sw=3),
+            rect(w * 0.08, h * 0.14, w * 0.14, h * 0.74, 'concrete', op=0.45),
+            rect(1.5, h * 0.88, w - 3, h * 0.12 - 1.5, 'gold', stroke='ink', sw=3)]
+
+
 def plaque(words):
     def draw(name, w, h, rng):
         return sign(w, h, words, 'gold', 'ink', 'cream', rx=6)
@@ -72,4 +104,7 @@ ART = {
     'hohBillboardsign': plaque(['BILLBOARD', 'a deed']), 'hohPolaroidsign': plaque(['POLAROID', 'a deed']),
     'hohHitmensign': plaque(['HIT MEN', 'a deed']), 'smartmanPlaque': plaque(['SMARTEST MAN', 'his statue']),
     'moustachePlaque': plaque(['MOUSTACHE', 'his statue']),
+    'moustacheMan': statue, 'smartestMan': statue, 'moustacheManface': statue_head, 'moustacheManhand': statue_hand,
+    'statueped1': pedestal, 'statueped2': pedestal, 'statueped2b': pedestal, 'canback': pedestal,
+    'hohCanwall': pedestal,
 }
