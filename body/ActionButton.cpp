@@ -147,7 +147,7 @@ void elevator(const Scene& s) {
     GameState& root = s.root;
     engine::Clip* mover = s.world.child("elevatormover");
     if (mover == nullptr || !s.coreOn(mover->child("xelevator")) || s.guts.dead == 1 ||
-        s.guts.jumpstate == 0 || root.elevatoropen != 1 || root.elevatorgoing == 1) {
+        s.guts.jumpstate == JumpState::None || root.elevatoropen != 1 || root.elevatorgoing == 1) {
         return;
     }
     root.elevatorUP = 1;

@@ -4,6 +4,7 @@
 // through this class, by label and field, never through the clip's own header.
 #pragma once
 
+#include "body/JumpState.h"
 #include "body/MoveState.h"
 #include "engine/Clip.h"
 #include "engine/PathRef.h"
@@ -13,11 +14,10 @@
 
 namespace game {
 
-class AnimationState : public engine::Clip {
-public:
-    // ---- State (the values frame 3 writes) ----
-    int movestate = MoveState::Idle; ///< a MoveState
-    int jumpstate = 1;               ///< 1 standing jump or hop may start, 3 running leap, 0 none
+/// The animation clip's state with the values its frame 3 gives them, written once here.
+struct AnimationFields {
+    int movestate = MoveState::Idle;     ///< a MoveState
+    int jumpstate = JumpState::Standing; ///< a JumpState
     int turningleft = 0;
     int turningright = 0;
     int halfturn = 0;
@@ -38,6 +38,10 @@ public:
     int timer = 0;
     int typed = 0;
     double dice = 0;
+};
+
+class AnimationState : public engine::Clip, public AnimationFields {
+public:
     // The roll of each hit reaction, copied into `dice` at once.
     double diceknock1 = 0;
     double diceknock2 = 0;

@@ -8,10 +8,6 @@ namespace game {
 
 namespace {
 
-// Values of `jumpstate`.
-constexpr int kStanding = 1;
-constexpr int kRunning = 3;
-
 /// A turn under way ends at once: the flip clip shows the side the turn was heading for.
 void finishPendingTurn(AnimationState& guts, engine::Clip& facing) {
     if (guts.turningright == 1) {
@@ -33,18 +29,18 @@ std::string_view JumpButton::decide(GameState& root) {
         return "";
     }
     std::string_view label;
-    if (guts->jumpstate == kStanding && (body->leftpressed == 1 || body->rightpressed == 1)) {
+    if (guts->jumpstate == JumpState::Standing && (body->leftpressed == 1 || body->rightpressed == 1)) {
         finishPendingTurn(*guts, *facing);
         body->DONTMOOF = 1;
         label = "jump2";
-    } else if (guts->jumpstate == kStanding && guts->movestate == MoveState::Stopping) {
+    } else if (guts->jumpstate == JumpState::Standing && guts->movestate == MoveState::Stopping) {
         body->DONTMOOF = 1;
         label = "jump1";
-    } else if (guts->jumpstate == kStanding) {
+    } else if (guts->jumpstate == JumpState::Standing) {
         finishPendingTurn(*guts, *facing);
         body->DONTMOOF = 1;
         label = "jump1";
-    } else if (guts->jumpstate == kRunning) {
+    } else if (guts->jumpstate == JumpState::Running) {
         finishPendingTurn(*guts, *facing);
         label = "jump3";
     } else {

@@ -119,7 +119,7 @@ void AnimationClip::deathScript(int frame) {
     if (frame == frameOf("alive1")) {
         findOn = 0;
         handsRelease();
-        jumpstate = 0;
+        jumpstate = JumpState::None;
         movestate = MoveState::Locked;
         freeze(1);
         turningleft = 0;

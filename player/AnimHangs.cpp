@@ -47,7 +47,7 @@ void AnimationClip::hangScript(int frame) {
             findOn = 0;
             handsPose("hang");
             movestate = MoveState::Hanging;
-            jumpstate = 0;
+            jumpstate = JumpState::None;
             hanging = 1;
             play();
             if (b) {

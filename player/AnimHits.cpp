@@ -106,7 +106,7 @@ void AnimationClip::hitScript(int frame) {
         b->setX(b->x() + toward * r->steps[step]);
     }
     if (entry) {
-        jumpstate = 0;
+        jumpstate = JumpState::None;
         movestate = MoveState::Locked;
         if (b) {
             b->DONTMOOF = 1;

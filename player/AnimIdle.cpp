@@ -61,7 +61,7 @@ void AnimationClip::idleScript(int frame) {
         break;
     case 824: // the partial reset, on every pass of the loop
         findOn = 1;
-        jumpstate = 1;
+        jumpstate = JumpState::Standing;
         movestate = MoveState::Idle;
         turningleft = 0;
         turningright = 0;
@@ -72,7 +72,7 @@ void AnimationClip::idleScript(int frame) {
         break;
     case 907: // the tablet comes out
         findOn = 0;
-        jumpstate = 0;
+        jumpstate = JumpState::None;
         movestate = MoveState::Locked;
         if (b) {
             b->DONTMOOF = 1;

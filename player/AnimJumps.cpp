@@ -2,6 +2,10 @@
 // half (370-410), the walk-off fall (414-431), the head-bump fall during a leap (434-448), the ledge drop
 // with the hold "idled" (451-470), the hop (472-513), the steerable free fall (516-560) and the ghost's
 // landing from it with the hold "idledd" (561-569).
+//
+// The frames that several falls share in kind (the landing tests, the settling after a landing, the
+// standing jump's crouch that may turn into a hop) are tables; each jump's other frames are a function of
+// its own.
 #include "body/PhysicsBody.h"
 #include "player/AnimationClip.h"
 #include "player/FrameTable.h"
@@ -40,7 +44,7 @@ constexpr std::array<LandingTest, 6> kLandingTests{{
 struct Settle {
     int landFrame;  ///< voice, sound, fists
     bool plainStep; ///< the landing frame plays a footstep rather than a landing sound
-    int readyFrame; ///< `jumpstate` 1 and the cap 2
+    int readyFrame; ///< `jumpstate` standing and the cap 2
     int releaseFrame;
     int endFrame; ///< `DONTMOOF` 0 and the jump to the hold
     const char* hold;
@@ -65,52 +69,22 @@ constexpr std::array<HopSwitch, 6> kHopSwitches{{
     {375, "jump2switch3"},
 }};
 
+// The last frame of each jump's segment.
+constexpr int kLeapLast = 85;
+constexpr int kStandingJumpLast = 410;
+constexpr int kWalkOffLast = 431;
+constexpr int kBumpFallLast = 448;
+constexpr int kLedgeDropLast = 470;
+constexpr int kHopLast = 513;
+
 } // namespace
 
 void AnimationClip::jumpScript(int frame) {
-    PhysicsBody* b = body();
-    // The free fall's rotation cycle: every frame writes the body-angle class it shows.
     if (frame >= kSpinFirst && frame <= kSpinLast) {
-        freefallangle = frame >= kAngle2First && frame <= kAngle2Last ? 2 : 1;
-        if (frame == kSpinFirst) {
-            findOn = 0;
-        }
-        if (frame == frameOf("freefall3")) {
-            findOn = 0;
-            freefalling = 1;
-            jumpstate = 0;
-            movestate = MoveState::Airborne;
-            leaping = 1;
-            hopping = 0;
-            hangCheck = 0;
-            blockCheck = 0;
-            if (b) {
-                b->DONTMOOF = 1;
-            }
-        }
-        return;
-    }
-    if (const HopSwitch* hop = rowOnFrame(kHopSwitches, frame)) {
-        if (frame == 370) {
-            findOn = 0;
-            handsPose("open");
-            hangCheck = 0;
-        }
-        if (directionHeld()) {
-            gotoAndPlay(hop->label);
-        }
-        if (frame == 370) {
-            jumpstate = 0;
-            movestate = MoveState::Airborne;
-            onestep = 0;
-            leaping = 0;
-            hopping = 0;
-            freefalling = 0;
-            setCap(2);
-        }
-        return;
-    }
-    if (const auto* test = rowOnFrame(kLandingTests, frame)) {
+        freeFallSpin(frame);
+    } else if (const HopSwitch* hop = rowOnFrame(kHopSwitches, frame)) {
+        standingCrouch(frame, hop->label);
+    } else if (const LandingTest* test = rowOnFrame(kLandingTests, frame)) {
         if (landingTest(test->limit, test->waitWhileHanging, test->freezes, test->hold)) {
             if (test->clearsChecks) {
                 hangCheck = 0;
@@ -120,8 +94,30 @@ void AnimationClip::jumpScript(int frame) {
                 landingSound();
             }
         }
-        return;
+    } else if (!settleFrame(frame)) {
+        if (frame <= kLeapLast) {
+            leapFrame(frame);
+        } else if (frame <= kStandingJumpLast) {
+            standingJumpFrame(frame);
+        } else if (frame <= kWalkOffLast) {
+            walkOffFrame(frame);
+        } else if (frame <= kBumpFallLast) {
+            if (frame == 434) {
+                enterFall(0);
+            }
+        } else if (frame <= kLedgeDropLast) {
+            ledgeDropFrame(frame);
+        } else if (frame <= kHopLast) {
+            hopFrame(frame);
+        } else if (frame <= kFreeFallLast) {
+            freeFallWrap(frame);
+        } else {
+            ghostLandingFrame(frame);
+        }
     }
+}
+
+bool AnimationClip::settleFrame(int frame) {
     for (const Settle& s : kSettles) {
         if (frame == s.landFrame) {
             if (frame == 400) {
@@ -133,35 +129,54 @@ void AnimationClip::jumpScript(int frame) {
             if (frame == 458) {
                 hangCheck = 0;
             }
-            return;
+            return true;
         }
         if (frame == s.readyFrame) {
-            jumpstate = 1;
+            jumpstate = JumpState::Standing;
             setCap(2);
             if (frame == 405) {
                 cameraYoverride(0);
             }
-            return;
+            return true;
         }
         if (frame == s.releaseFrame) {
             handsRelease();
-            return;
+            return true;
         }
         if (frame == s.endFrame) {
             freeze(0);
             gotoAndPlay(s.hold);
-            return;
+            return true;
         }
     }
+    return false;
+}
+
+void AnimationClip::enterFall(std::optional<int> catches) {
+    findOn = 0;
+    handsPose("open");
+    if (catches) {
+        hangCheck = *catches;
+    }
+    movestate = MoveState::Airborne;
+    hanging = 0;
+}
+
+void AnimationClip::raiseBrows() {
+    if (PlayerHead* h = head()) {
+        h->raiseBrows("up1");
+    }
+}
+
+void AnimationClip::leapFrame(int frame) {
     switch (frame) {
-    // Running leap.
     case 42:
         hangCheck = 0;
         break;
     case 43:
         findOn = 0;
         handsPose("open");
-        jumpstate = 0;
+        jumpstate = JumpState::None;
         movestate = MoveState::Airborne;
         leaping = 1;
         hopping = 0;
@@ -171,9 +186,7 @@ void AnimationClip::jumpScript(int frame) {
         takeoff(10);
         break;
     case 50:
-        if (PlayerHead* h = head()) {
-            h->raiseBrows("up1");
-        }
+        raiseBrows();
         hangCheck = 1;
         blockCheck = 1;
         break;
@@ -186,16 +199,16 @@ void AnimationClip::jumpScript(int frame) {
         break;
     case 74:
         cameraYoverride(0);
-        jumpstate = 3;
+        jumpstate = JumpState::Running;
         movestate = MoveState::Running;
         break;
     case 79:
         voice(Voice::Landing);
         landingSound();
         break;
-    case 83:
+    case 83: // on into the run with a direction held, else a stop
         if (directionHeld()) {
-            jumpstate = 3;
+            jumpstate = JumpState::Running;
             movestate = MoveState::Running;
             turningleft = 0;
             turningright = 0;
@@ -208,81 +221,120 @@ void AnimationClip::jumpScript(int frame) {
             gotoAndPlay("stopping2");
         }
         break;
-    // Standing jump and its falling half.
+    default:
+        break;
+    }
+}
+
+void AnimationClip::standingCrouch(int frame, const char* hopLabel) {
+    if (frame == 370) {
+        findOn = 0;
+        handsPose("open");
+        hangCheck = 0;
+    }
+    if (directionHeld()) {
+        gotoAndPlay(hopLabel);
+    }
+    if (frame == 370) {
+        jumpstate = JumpState::None;
+        movestate = MoveState::Airborne;
+        onestep = 0;
+        leaping = 0;
+        hopping = 0;
+        freefalling = 0;
+        setCap(2);
+    }
+}
+
+void AnimationClip::standingJumpFrame(int frame) {
+    switch (frame) {
     case 376:
         voice(Voice::Jump1);
         takeoff(10);
         freeze(0);
         break;
     case 379:
-        if (PlayerHead* h = head()) {
-            h->raiseBrows("up1");
-        }
+        raiseBrows();
         blockCheck = 1;
         break;
     case 383:
         hangCheck = 1;
         break;
-    case 392:
-    case 414:
-    case 434:
-    case 451: // the entries of the falling half and of the three falls
-        findOn = 0;
-        handsPose("open");
-        if (frame == 414) {
-            hangCheck = 1;
-        } else if (frame != 392) {
-            hangCheck = 0;
-        }
-        movestate = MoveState::Airborne;
-        hanging = 0;
+    case 392: // the falling half, also entered after a head bump
+        enterFall(std::nullopt);
         break;
     case 393:
         blockCheck = 0;
         hangCheck = 1;
         break;
     case 394:
-    case 430:
         handsRelease();
         break;
     case 399:
-    case 423:
         hangCheck = 0;
         break;
-    // Walk-off fall: its voice and landing sound come before its landing test.
-    case 418:
+    default:
+        break;
+    }
+}
+
+void AnimationClip::walkOffFrame(int frame) {
+    switch (frame) {
+    case 414:
+        enterFall(1);
+        break;
+    case 418: // its voice and landing sound come before its landing test
         voice(Voice::Landing);
         landingSound();
         break;
+    case 423:
+        hangCheck = 0;
+        break;
     case 426:
         setCap(2);
+        break;
+    case 430:
+        handsRelease();
         break;
     case 431:
         freeze(0);
         gotoAndPlay("idlec");
         break;
-    // Ledge drop: a lower ledge may catch.
-    case 454:
+    default:
+        break;
+    }
+}
+
+void AnimationClip::ledgeDropFrame(int frame) {
+    switch (frame) {
+    case 451:
+        enterFall(0);
+        break;
+    case 454: // a lower ledge may catch
         hangCheck = 1;
         break;
-    case 469:
-    case 568: // the holds "idled" and "idledd"
+    case 469: // the hold "idled"
         idleReset(true);
         break;
     case 470:
         gotoAndPlay("idled");
         break;
-    // Hop.
+    default:
+        break;
+    }
+}
+
+void AnimationClip::hopFrame(int frame) {
+    switch (frame) {
     case 472:
+        findOn = 0;
+        handsPose("open");
+        hangCheck = 0;
+        [[fallthrough]];
     case 477:
     case 478:
     case 479:
-        if (frame == 472) {
-            findOn = 0;
-            handsPose("open");
-            hangCheck = 0;
-        }
-        jumpstate = 0;
+        jumpstate = JumpState::None;
         movestate = MoveState::Airborne;
         onestep = 0;
         leaping = 0;
@@ -294,9 +346,7 @@ void AnimationClip::jumpScript(int frame) {
         voice(Voice::Jump2);
         break;
     case 481:
-        if (PlayerHead* h = head()) {
-            h->raiseBrows("up1");
-        }
+        raiseBrows();
         takeoff(9);
         freeze(0);
         break;
@@ -312,7 +362,7 @@ void AnimationClip::jumpScript(int frame) {
         cameraYoverride(0);
         break;
     case 508:
-        jumpstate = 1;
+        jumpstate = JumpState::Standing;
         break;
     case 511:
         footstep(true);
@@ -321,16 +371,44 @@ void AnimationClip::jumpScript(int frame) {
         freeze(0);
         gotoAndPlay("idled");
         break;
-    // Free fall: the frames just outside the rotation cycle wrap it round.
-    case 516:
-    case 517:
+    default:
+        break;
+    }
+}
+
+void AnimationClip::freeFallSpin(int frame) {
+    // Every frame of the rotation cycle writes the body-angle class it shows.
+    freefallangle = frame >= kAngle2First && frame <= kAngle2Last ? 2 : 1;
+    if (frame == kSpinFirst) {
+        findOn = 0;
+    }
+    if (frame == frameOf("freefall3")) {
+        findOn = 0;
+        freefalling = 1;
+        jumpstate = JumpState::None;
+        movestate = MoveState::Airborne;
+        leaping = 1;
+        hopping = 0;
+        hangCheck = 0;
+        blockCheck = 0;
+        if (PhysicsBody* b = body()) {
+            b->DONTMOOF = 1;
+        }
+    }
+}
+
+void AnimationClip::freeFallWrap(int frame) {
+    // The frames just outside the rotation cycle wrap it round.
+    if (frame == 516 || frame == 517) {
         gotoAndStop("freefall3b");
-        break;
-    case 559:
-    case 560:
+    } else if (frame == 559 || frame == 560) {
         gotoAndStop("freefall3a");
-        break;
-    // The ghost's landing from the free fall.
+    }
+}
+
+void AnimationClip::ghostLandingFrame(int frame) {
+    PhysicsBody* b = body();
+    switch (frame) {
     case 566:
         freefalling = 0;
         if (b) {
@@ -344,6 +422,9 @@ void AnimationClip::jumpScript(int frame) {
                 hell->gotoAndStop(2);
             }
         }
+        break;
+    case 568: // the hold "idledd"
+        idleReset(true);
         break;
     case 569:
         gotoAndPlay("idledd");

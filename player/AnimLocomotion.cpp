@@ -107,7 +107,7 @@ void AnimationClip::locomotionScript(int frame) {
     // The stopping variants.
     if (contains(kStopEntries, frame) || contains(kRunUpEntries, frame)) {
         findOn = 1;
-        jumpstate = 1;
+        jumpstate = JumpState::Standing;
         movestate = MoveState::Stopping;
         turningleft = 0;
         turningright = 0;
@@ -151,7 +151,7 @@ void AnimationClip::locomotionScript(int frame) {
     case 5:
         hangCheck = 0;
         blockCheck = 0;
-        jumpstate = 1;
+        jumpstate = JumpState::Standing;
         movestate = MoveState::Running;
         turningleft = 0;
         turningright = 0;
@@ -161,7 +161,7 @@ void AnimationClip::locomotionScript(int frame) {
         freeze(0, 2);
         break;
     case 10:
-        jumpstate = 3;
+        jumpstate = JumpState::Running;
         runback = 0;
         break;
     case 11:
@@ -178,7 +178,7 @@ void AnimationClip::locomotionScript(int frame) {
         break;
     case 17:
         footstep();
-        jumpstate = 3;
+        jumpstate = JumpState::Running;
         movestate = MoveState::Running;
         turningleft = 0;
         turningright = 0;
@@ -192,7 +192,7 @@ void AnimationClip::locomotionScript(int frame) {
     case 86:
         findOn = 1;
         handsPose("open");
-        jumpstate = 1;
+        jumpstate = JumpState::Standing;
         movestate = MoveState::Idle;
         turningleft = 0;
         turningright = 0;
@@ -206,7 +206,7 @@ void AnimationClip::locomotionScript(int frame) {
     case 108:
         findOn = 1;
         halfturn = 0;
-        jumpstate = 1;
+        jumpstate = JumpState::Standing;
         movestate = MoveState::Running;
         break;
     case 113:
@@ -221,7 +221,7 @@ void AnimationClip::locomotionScript(int frame) {
     case 123:
     case 185: // the end of the run turn and of the turn into a run
         flip();
-        jumpstate = 3;
+        jumpstate = JumpState::Running;
         movestate = MoveState::Running;
         setCap(4);
         findOn = 1;
@@ -230,7 +230,7 @@ void AnimationClip::locomotionScript(int frame) {
         break;
     case 126:
         findOn = 1;
-        jumpstate = 1;
+        jumpstate = JumpState::Standing;
         movestate = MoveState::Running;
         setCap(2);
         break;
@@ -242,7 +242,7 @@ void AnimationClip::locomotionScript(int frame) {
     // Turn from standing and the turn into a run.
     case 145:
         findOn = 1;
-        jumpstate = 1;
+        jumpstate = JumpState::Standing;
         movestate = MoveState::TurningFromIdle;
         onestep = 0;
         break;
@@ -258,7 +258,7 @@ void AnimationClip::locomotionScript(int frame) {
     case 173:
         findOn = 1;
         halfturn = 1;
-        jumpstate = 1;
+        jumpstate = JumpState::Standing;
         movestate = MoveState::Running;
         break;
     // The holds.

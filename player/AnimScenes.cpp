@@ -76,7 +76,7 @@ void AnimationClip::sceneEntry(bool releaseHands) {
     if (releaseHands) {
         handsRelease();
     }
-    jumpstate = 0;
+    jumpstate = JumpState::None;
     movestate = MoveState::Locked;
     freeze(1);
     turningleft = 0;

@@ -32,28 +32,7 @@ void AnimationClip::startUp() {
     if (engine::Clip* flip = root.facing.get()) {
         facing.bind(*flip);
     }
-    movestate = MoveState::Idle;
-    jumpstate = 1;
-    turningleft = 0;
-    turningright = 0;
-    halfturn = 0;
-    runback = 0;
-    onestep = 0;
-    hanging = 0;
-    hangCheck = 0;
-    blockCheck = 0;
-    leaping = 0;
-    hopping = 0;
-    freefalling = 0;
-    freefallangle = 1;
-    dead = 0;
-    SMACKED = 0;
-    NOJUMP = 0;
-    cinematic = 0;
-    findOn = 0;
-    timer = 0;
-    typed = 0;
-    dice = 0;
+    static_cast<AnimationFields&>(*this) = AnimationFields{};
 }
 
 void AnimationClip::frameScript(int frame) {
@@ -227,7 +206,7 @@ void AnimationClip::flip() {
 }
 
 void AnimationClip::idleReset(bool finderToo) {
-    jumpstate = 1;
+    jumpstate = JumpState::Standing;
     movestate = MoveState::Idle;
     turningleft = 0;
     turningright = 0;

@@ -27,6 +27,7 @@
 #include "player/SoundBank.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace game {
@@ -118,6 +119,21 @@ private:
     void startUp();
     void locomotionScript(int frame);
     void jumpScript(int frame);
+    // ---- The airborne segments, one function per jump (AnimJumps.cpp) ----
+    bool settleFrame(int frame);
+    /// A fall's first frame: the hands open, the catches to `catches` (where given), airborne, off any ledge.
+    void enterFall(std::optional<int> catches);
+    void raiseBrows();
+    void leapFrame(int frame);
+    /// The standing jump's crouch, which a direction held turns into the hop at `hopLabel`.
+    void standingCrouch(int frame, const char* hopLabel);
+    void standingJumpFrame(int frame);
+    void walkOffFrame(int frame);
+    void ledgeDropFrame(int frame);
+    void hopFrame(int frame);
+    void freeFallSpin(int frame);
+    void freeFallWrap(int frame);
+    void ghostLandingFrame(int frame);
     void hitScript(int frame);
     void idleScript(int frame);
     void hangScript(int frame);
