@@ -2,6 +2,9 @@
 
 namespace {
 
+using game::JumpState;
+using game::MoveState;
+
 using controltest::ControlFixture;
 using controltest::GutsProbe;
 
@@ -108,8 +111,9 @@ TEST_F(ActionButtonTest, TheMoustacheNeedsIdleAndFacingOrTurningRight) {
     };
     place("hotspotmoustache", "xmoustache", 0, 0);
     ready();
-    for (const Case& c : {Case{2, 0, 0, 1, true}, Case{1, 0, 1, 1, true}, Case{2, 1, 0, 1, false},
-                          Case{2, 0, 0, 2, false}, Case{1, 0, 0, 1, false}}) {
+    for (const Case& c : {Case{2, 0, 0, MoveState::Idle, true}, Case{1, 0, 1, MoveState::Idle, true},
+                          Case{2, 1, 0, MoveState::Idle, false}, Case{2, 0, 0, MoveState::Running, false},
+                          Case{1, 0, 0, MoveState::Idle, false}}) {
         root().donemoustache = 0;
         guts().gotoAndStop(1);
         facing().gotoAndStop(c.facing);
@@ -236,8 +240,9 @@ TEST_F(ElevatorTest, DoesNotBoardClosedDeadGroundedOrRiding) {
         int open, going, dead, jumpstate;
         double bodyX;
     };
-    for (const Case& c : {Case{0, 0, 0, 1, 0}, Case{1, 1, 0, 1, 0}, Case{1, 0, 1, 1, 0}, Case{1, 0, 0, 0, 0},
-                          Case{1, 0, 0, 3, 800}}) {
+    for (const Case& c : {Case{0, 0, 0, JumpState::Standing, 0}, Case{1, 1, 0, JumpState::Standing, 0},
+                          Case{1, 0, 1, JumpState::Standing, 0}, Case{1, 0, 0, JumpState::None, 0},
+                          Case{1, 0, 0, JumpState::Running, 800}}) {
         root().elevatoropen = c.open;
         root().elevatorgoing = c.going;
         root().elevatorUP = 0;

@@ -8,6 +8,8 @@ using namespace bodytest;
 
 namespace {
 
+using game::MoveState;
+
 class Gravity : public BodyFixture {
 protected:
     // A body high above an empty town.
@@ -116,8 +118,9 @@ TEST_F(Gravity, AWalkerWhoseStepPassesTwelveIsSentIntoTheFall) {
         int dead;
         bool falls;
     };
-    const Case cases[] = {{12, 1, 0, false}, {12.01, 1, 0, true}, {20, 5, 0, false},
-                          {20, 6, 0, false}, {20, 2, 1, false},   {13, 2, 0, true}};
+    const Case cases[] = {{12, MoveState::Idle, 0, false},     {12.01, MoveState::Idle, 0, true},
+                          {20, MoveState::Airborne, 0, false}, {20, MoveState::Hanging, 0, false},
+                          {20, MoveState::Running, 1, false},  {13, MoveState::Running, 0, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gravity);
         anim().gotoAndStop("idle");

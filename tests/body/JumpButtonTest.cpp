@@ -3,6 +3,9 @@
 
 namespace {
 
+using game::JumpState;
+using game::MoveState;
+
 using controltest::ControlFixture;
 
 struct JumpCase {
@@ -23,16 +26,23 @@ struct JumpCase {
 };
 
 const JumpCase kCases[] = {
-    {"a hop with a direction held finishes a turn to the right", 1, 'R', 1, 1, 0, 1, 0, 0, "jump2", 1, 2, 0,
+    {"a hop with a direction held finishes a turn to the right", JumpState::Standing, 'R', MoveState::Idle, 1,
+     0, 1, 0, 0, "jump2", 1, 2, 0, 0},
+    {"a held direction beats the stopping row", JumpState::Standing, 'L', MoveState::Stopping, 1, 0, 0, 0, 0,
+     "jump2", 1, 1, 0, 0},
+    {"a standing jump while stopping leaves the turn pending", JumpState::Standing, '-', MoveState::Stopping,
+     1, 0, 1, 0, 0, "jump1", 1, 1, 0, 1},
+    {"a standing jump finishes a turn to the left", JumpState::Standing, '-', MoveState::TurningFromIdle, 2,
+     1, 0, 0, 0, "jump1", 1, 1, 0, 0},
+    {"a running leap leaves the freeze as it was (0)", JumpState::Running, '-', MoveState::Running, 2, 0, 0,
+     0, 0, "jump3", 0, 2, 0, 0},
+    {"a running leap leaves the freeze as it was (1)", JumpState::Running, 'R', MoveState::Running, 1, 0, 1,
+     0, 1, "jump3", 1, 2, 0, 0},
+    {"nothing starts during the elevator ride", JumpState::Standing, 'R', MoveState::Idle, 1, 0, 1, 1, 0, "",
+     0, 1, 0, 1},
+    {"nothing starts while airborne", JumpState::None, 'R', MoveState::Airborne, 1, 0, 0, 0, 0, "", 0, 1, 0,
      0},
-    {"a held direction beats the stopping row", 1, 'L', 4, 1, 0, 0, 0, 0, "jump2", 1, 1, 0, 0},
-    {"a standing jump while stopping leaves the turn pending", 1, '-', 4, 1, 0, 1, 0, 0, "jump1", 1, 1, 0, 1},
-    {"a standing jump finishes a turn to the left", 1, '-', 3, 2, 1, 0, 0, 0, "jump1", 1, 1, 0, 0},
-    {"a running leap leaves the freeze as it was (0)", 3, '-', 2, 2, 0, 0, 0, 0, "jump3", 0, 2, 0, 0},
-    {"a running leap leaves the freeze as it was (1)", 3, 'R', 2, 1, 0, 1, 0, 1, "jump3", 1, 2, 0, 0},
-    {"nothing starts during the elevator ride", 1, 'R', 1, 1, 0, 1, 1, 0, "", 0, 1, 0, 1},
-    {"nothing starts while airborne", 0, 'R', 5, 1, 0, 0, 0, 0, "", 0, 1, 0, 0},
-    {"a permission other than 1 or 3 starts nothing", 2, '-', 1, 1, 1, 0, 0, 0, "", 0, 1, 1, 0},
+    {"a permission other than 1 or 3 starts nothing", 2, '-', MoveState::Idle, 1, 1, 0, 0, 0, "", 0, 1, 1, 0},
 };
 
 class JumpButtonTest : public ControlFixture, public ::testing::WithParamInterface<JumpCase> {

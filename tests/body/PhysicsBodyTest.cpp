@@ -5,6 +5,8 @@ using namespace bodytest;
 
 namespace {
 
+using game::MoveState;
+
 class Body : public BodyFixture {
 protected:
     void SetUp() override {
@@ -22,19 +24,19 @@ TEST_F(Body, GoingLeftPicksTheFirstCaseThatHolds) {
         int dontmoof, turningleftAfter, turningrightAfter, runback;
     };
     const Case cases[] = {
-        {"running left: only the motor", 1, 2, 0, 0, 0, 0, "idle", 0, 0, 0, 0},
-        {"a: run turn", 2, 2, 0, 0, 0, 0, "runturn", 0, 1, 0, 0},
+        {"running left: only the motor", 1, MoveState::Running, 0, 0, 0, 0, "idle", 0, 0, 0, 0},
+        {"a: run turn", 2, MoveState::Running, 0, 0, 0, 0, "runturn", 0, 1, 0, 0},
         // Running left with a turn to the right pending: the running-left test comes first, so the
         // turn goes on.
-        {"running left, turn pending", 1, 2, 0, 1, 0, 0, "idle", 0, 0, 1, 0},
-        {"c: turn from standing", 2, 1, 0, 0, 0, 0, "idleturn", 1, 1, 0, 0},
-        {"c before e while stopping", 2, 4, 0, 0, 0, 0, "idleturn", 1, 1, 0, 0},
-        {"d: a turn from standing called off", 1, 3, 0, 1, 0, 0, "idle", 1, 0, 0, 0},
-        {"e: a stop runs back", 1, 4, 0, 0, 0, 0, "idle", 0, 0, 0, 1},
-        {"f: a run starts", 1, 1, 0, 0, 0, 0, "run", 0, 0, 0, 0},
-        {"blocked on the left: no run", 1, 1, 0, 0, 1, 0, "idle", 0, 0, 0, 0},
-        {"after a single step: no run", 1, 1, 0, 0, 0, 1, "idle", 0, 0, 0, 0},
-        {"airborne: nothing", 2, 5, 0, 0, 0, 0, "idle", 0, 0, 0, 0},
+        {"running left, turn pending", 1, MoveState::Running, 0, 1, 0, 0, "idle", 0, 0, 1, 0},
+        {"c: turn from standing", 2, MoveState::Idle, 0, 0, 0, 0, "idleturn", 1, 1, 0, 0},
+        {"c before e while stopping", 2, MoveState::Stopping, 0, 0, 0, 0, "idleturn", 1, 1, 0, 0},
+        {"d: a turn from standing called off", 1, MoveState::TurningFromIdle, 0, 1, 0, 0, "idle", 1, 0, 0, 0},
+        {"e: a stop runs back", 1, MoveState::Stopping, 0, 0, 0, 0, "idle", 0, 0, 0, 1},
+        {"f: a run starts", 1, MoveState::Idle, 0, 0, 0, 0, "run", 0, 0, 0, 0},
+        {"blocked on the left: no run", 1, MoveState::Idle, 0, 0, 1, 0, "idle", 0, 0, 0, 0},
+        {"after a single step: no run", 1, MoveState::Idle, 0, 0, 0, 1, "idle", 0, 0, 0, 0},
+        {"airborne: nothing", 2, MoveState::Airborne, 0, 0, 0, 0, "idle", 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

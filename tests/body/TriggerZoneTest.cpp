@@ -4,6 +4,8 @@
 
 namespace {
 
+using game::MoveState;
+
 using controltest::ControlFixture;
 
 // A zone at (0, 0) covers -80..80 x -240..0: the body's core (-20..20 x -100..0) and feet (y -10..10)
@@ -19,12 +21,18 @@ struct TantrumCase {
 };
 
 const TantrumCase kCases[] = {
-    {"xtantrumL_43", 0, 2, 0, 1, 0, true},  {"xtantrumL_43", 0, 2, 0, 4, 0, true},
-    {"xtantrumL_43", 0, 1, 0, 1, 0, false}, {"xtantrumL_43", 500, 2, 0, 1, 0, false},
-    {"xtantrumL_43", 0, 2, 1, 1, 0, false}, {"xtantrumL_43", 0, 2, 0, 5, 0, false},
-    {"xtantrumL_43", 0, 2, 0, 6, 0, false}, {"xtantrumL_43", 0, 2, 0, 10, 0, false},
-    {"xtantrumL_43", 0, 2, 0, 1, 1, false}, {"xtantrumR_44", 0, 1, 0, 2, 0, true},
-    {"xtantrumR_44", 0, 2, 0, 2, 0, false}, {"xtantrumR_44", 0, 1, 0, 3, 1, false},
+    {"xtantrumL_43", 0, 2, 0, MoveState::Idle, 0, true},
+    {"xtantrumL_43", 0, 2, 0, MoveState::Stopping, 0, true},
+    {"xtantrumL_43", 0, 1, 0, MoveState::Idle, 0, false},
+    {"xtantrumL_43", 500, 2, 0, MoveState::Idle, 0, false},
+    {"xtantrumL_43", 0, 2, 1, MoveState::Idle, 0, false},
+    {"xtantrumL_43", 0, 2, 0, MoveState::Airborne, 0, false},
+    {"xtantrumL_43", 0, 2, 0, MoveState::Hanging, 0, false},
+    {"xtantrumL_43", 0, 2, 0, MoveState::Locked, 0, false},
+    {"xtantrumL_43", 0, 2, 0, MoveState::Idle, 1, false},
+    {"xtantrumR_44", 0, 1, 0, MoveState::Running, 0, true},
+    {"xtantrumR_44", 0, 2, 0, MoveState::Running, 0, false},
+    {"xtantrumR_44", 0, 1, 0, MoveState::TurningFromIdle, 1, false},
 };
 
 class TantrumTriggerTest : public ControlFixture, public ::testing::WithParamInterface<TantrumCase> {};

@@ -8,6 +8,8 @@
 
 namespace {
 
+using game::JumpState;
+
 class Elevator : public animtest::Player {
 protected:
     void SetUp() override { startPlaying(); }
@@ -52,7 +54,9 @@ TEST_F(Elevator, APressIsRefusedWhileDeadWhileAirborneOrWhileARideIsUnderWay) {
         const char* why;
         int dead, jumpstate, going;
     };
-    const Case cases[] = {{"dead", 1, 1, 0}, {"airborne", 0, 0, 0}, {"under way", 0, 1, 1}};
+    const Case cases[] = {{"dead", 1, JumpState::Standing, 0},
+                          {"airborne", 0, JumpState::None, 0},
+                          {"under way", 0, JumpState::Standing, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         atTheShaft();
