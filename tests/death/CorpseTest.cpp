@@ -109,7 +109,7 @@ TEST_F(Corpses, TheKillRulePlacesMirrorsAndStartsTheCurrentSlotByLineFacingAndFa
         // The player parked: a frozen, hidden ghost waiting on the death fade's first frame.
         EXPECT_EQ(town_.guts().dead, 1);
         EXPECT_EQ(town_.guts().freefalling, 0);
-        EXPECT_EQ(town_.guts().movestate, 10);
+        EXPECT_EQ(town_.guts().movestate, game::MoveState::Locked);
         EXPECT_EQ(town_.body().DONTMOOF, 1);
         EXPECT_FALSE(town_.root().facing->visible());
         EXPECT_EQ(town_.guts().currentFrame(), town_.guts().frameOfLabel("dead1"));

@@ -111,8 +111,8 @@ protected:
         bool stands = false;
         for (double in = way == Way::StandingJump ? 10 : inset; !stands && in < 400; in += 20) {
             town_.standAt(end - edge.outward * in, edge.floor.top, facing);
-            stands =
-                std::abs(body.y() - edge.floor.surface) < 20 && guts.movestate != 5 && guts.freefalling == 0;
+            stands = std::abs(body.y() - edge.floor.surface) < 20 &&
+                     guts.movestate != game::MoveState::Airborne && guts.freefalling == 0;
         }
         if (!stands) {
             return Outcome::CouldNotStand;

@@ -43,7 +43,7 @@ protected:
 
 TEST_F(RebirthRide, DieBeRebornBoardTheElevatorRideUpAndWalkOn) {
     launchToPlay();
-    ASSERT_TRUE(runUntil([&] { return anim().movestate == 1 && body().y() == 0; }, 400));
+    ASSERT_TRUE(runUntil([&] { return anim().movestate == game::MoveState::Idle && body().y() == 0; }, 400));
     dump("1 start");
 
     // Dead where he stands: the kill and the corpse's fade.
@@ -51,7 +51,7 @@ TEST_F(RebirthRide, DieBeRebornBoardTheElevatorRideUpAndWalkOn) {
     run(5);
     root().facing.get()->setVisible(true);
     anim().gotoAndPlay("dead1");
-    ASSERT_TRUE(runUntil([&] { return anim().movestate == 1; }, 300));
+    ASSERT_TRUE(runUntil([&] { return anim().movestate == game::MoveState::Idle; }, 300));
     ASSERT_EQ(anim().dead, 1);
     EXPECT_EQ(root().elevatoropen, 0);
     dump("2 ghost");
@@ -64,7 +64,7 @@ TEST_F(RebirthRide, DieBeRebornBoardTheElevatorRideUpAndWalkOn) {
     run(20);
     dump("3 at the maiden");
     touch("tap Faction.stance00");
-    ASSERT_TRUE(runUntil([&] { return anim().dead == 0 && anim().movestate == 1; }, 900));
+    ASSERT_TRUE(runUntil([&] { return anim().dead == 0 && anim().movestate == game::MoveState::Idle; }, 900));
     EXPECT_EQ(root().elevatoropen, 1) << "the rebirth opens the elevator";
     EXPECT_EQ(root().bodycount, 2);
     dump("4 reborn");
@@ -73,7 +73,7 @@ TEST_F(RebirthRide, DieBeRebornBoardTheElevatorRideUpAndWalkOn) {
     ASSERT_TRUE(holdUntil(
         "buttLeft", [&] { return body().x() < -440; }, 1500))
         << "stopped at x " << body().x() << " y " << body().y();
-    ASSERT_TRUE(runUntil([&] { return anim().movestate == 1; }, 60));
+    ASSERT_TRUE(runUntil([&] { return anim().movestate == game::MoveState::Idle; }, 60));
     EXPECT_DOUBLE_EQ(body().y(), 0);
     touch("tap Faction.stance00");
     run(1);
@@ -87,7 +87,7 @@ TEST_F(RebirthRide, DieBeRebornBoardTheElevatorRideUpAndWalkOn) {
     dump("6 at the top");
     // Facing left at the top of the shaft he stands in the tantrum's trigger: the scene plays once.
     EXPECT_EQ(root().tantrumplayed, 1);
-    ASSERT_TRUE(runUntil([&] { return anim().movestate == 1; }, 3000));
+    ASSERT_TRUE(runUntil([&] { return anim().movestate == game::MoveState::Idle; }, 3000));
     dump("7 after the tantrum");
 
     // Off the car onto the upper street; the car goes back down empty.
@@ -101,7 +101,7 @@ TEST_F(RebirthRide, DieBeRebornBoardTheElevatorRideUpAndWalkOn) {
     EXPECT_EQ(world().child("elevatormover")->currentFrame(), 1);
     EXPECT_EQ(world().upfloorsOn, 1);
     EXPECT_LT(body().y(), -1800);
-    EXPECT_EQ(anim().movestate, 1);
+    EXPECT_EQ(anim().movestate, game::MoveState::Idle);
     dump("8 walked on");
 
     std::ofstream(std::string(TRENDLE_TEST_BINARY_DIR) + "/e2e_rebirth_ride.json") << steps.dump(1);

@@ -131,7 +131,7 @@ TEST_F(Scenario, TheRunningLeapFliesOnAndRunsOnWhileTheDirectionIsHeld) {
     placeAt(-2950, kStreet);
     pad().goRightTouch();
     run(25);
-    ASSERT_EQ(anim().jumpstate, 3);
+    ASSERT_EQ(anim().jumpstate, game::JumpState::Running);
     const double from = body().x();
     startTrace();
     jump();

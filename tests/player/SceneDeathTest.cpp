@@ -77,7 +77,7 @@ TEST_F(SceneDeath, TheCorpseManagerStoresItselfAndItsStopParksTheClipOnDead1) {
     EXPECT_FALSE(anim().playing());
     EXPECT_EQ(anim().findOn, 0);
     EXPECT_EQ(anim().movestate, game::MoveState::Locked);
-    EXPECT_EQ(anim().jumpstate, 0);
+    EXPECT_EQ(anim().jumpstate, game::JumpState::None);
     EXPECT_EQ(anim().turningleft, 0);
     EXPECT_EQ(anim().hanging, 0);
     EXPECT_EQ(anim().freefalling, 0);
@@ -178,7 +178,7 @@ TEST_F(SceneDeath, TheMaidenBringsTheGhostBackAndCountsTheBodyInTheSaveFile) {
         EXPECT_EQ(std::string(maiden().currentLabel()), "rise");
         EXPECT_EQ(anim().findOn, 0);
         EXPECT_EQ(anim().movestate, game::MoveState::Locked);
-        EXPECT_EQ(anim().jumpstate, 0);
+        EXPECT_EQ(anim().jumpstate, game::JumpState::None);
         EXPECT_EQ(body().DONTMOOF, 1);
         EXPECT_EQ(root().elevatoropen, 1);
         EXPECT_EQ(anim().cinematic, 1);

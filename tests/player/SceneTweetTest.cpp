@@ -62,7 +62,7 @@ TEST_F(SceneTweet, TheTweetEntryLocksFramesTheCameraAndPicksTheFloorsCard) {
     EXPECT_EQ(anim().findOn, 0);
     EXPECT_EQ(anim().cinematic, 1);
     EXPECT_EQ(anim().movestate, game::MoveState::Locked);
-    EXPECT_EQ(anim().jumpstate, 0);
+    EXPECT_EQ(anim().jumpstate, game::JumpState::None);
     EXPECT_EQ(body().DONTMOOF, 1);
     EXPECT_EQ(cam().SETSCALE, 150);
     EXPECT_EQ(cam().SETVADJUST, 460);
@@ -176,7 +176,7 @@ TEST_F(SceneTweet, APressDuringTheTypingIsSeenOnlyOnceTheCardShowsAndEndsTheScen
     runToFrame(750);
     EXPECT_EQ(body().DONTMOOF, 0);
     EXPECT_EQ(anim().movestate, game::MoveState::Idle);
-    EXPECT_EQ(anim().jumpstate, 1);
+    EXPECT_EQ(anim().jumpstate, game::JumpState::Standing);
     EXPECT_EQ(anim().findOn, 1);
 }
 

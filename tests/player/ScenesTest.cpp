@@ -77,7 +77,7 @@ protected:
     }
     void expectLocked(const char* where) {
         EXPECT_EQ(anim().findOn, 0) << where;
-        EXPECT_EQ(anim().jumpstate, 0) << where;
+        EXPECT_EQ(anim().jumpstate, game::JumpState::None) << where;
         EXPECT_EQ(anim().movestate, game::MoveState::Locked) << where;
         EXPECT_EQ(body().DONTMOOF, 1) << where;
         EXPECT_EQ(anim().turningleft, 0) << where;
@@ -195,7 +195,7 @@ TEST_P(SceneFromHotspot, LocksThePlayerFramesTheCameraUnlocksItsMedalAndGivesCon
     EXPECT_EQ(anim().currentLabel(), "idle") << c.label;
     EXPECT_EQ(anim().findOn, 1);
     EXPECT_EQ(anim().movestate, game::MoveState::Idle);
-    EXPECT_EQ(anim().jumpstate, 1);
+    EXPECT_EQ(anim().jumpstate, game::JumpState::Standing);
     if (c.medal != 0) {
         EXPECT_EQ(saved().get(medalKeyOf(c.medal)), 1) << "medal flushed to the save file";
     }
