@@ -8,13 +8,16 @@
 // the live children of a clip, so a clip found stays the one at its path for as long as it lives.
 //
 // A PathRef belongs to one base clip: always pass the same one. It may be used at any time during a tick.
-// ParentRef, below, is the same for the one step up.
+// ParentRef, below, is the same for the one step up. need(), at the end, looks a path up once, for the
+// frames that bind references and cannot go on without the clip.
 #pragma once
 
 #include "engine/Clip.h"
 #include "engine/Stage.h"
 
 #include <cstdint>
+#include <cstdlib>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -71,5 +74,26 @@ private:
     mutable T* parent_ = nullptr;
     mutable bool checked_ = false;
 };
+
+/// The clip at `path` below `base` (Clip::find). A missing one is a fault of the timelines: it is written
+/// to the stage's log with the base clip's class, its frame and the path, and the program stops.
+Clip& need(const Clip& base, std::string_view path);
+
+/// The same as a T; a clip of another class stops the program the same way.
+template <class T> T& need(const Clip& base, std::string_view path) {
+    Clip& c = need(base, path);
+    T* typed = dynamic_cast<T*>(&c);
+    if (!typed) {
+        base.stage().log() << base.className() << " frame " << base.currentFrame() << ": \"" << path
+                           << "\" is a " << c.className() << ", not a ";
+        if constexpr (requires { T::kSymbol; }) {
+            base.stage().log() << T::kSymbol << "\n";
+        } else {
+            base.stage().log() << "clip of the class expected\n";
+        }
+        std::abort();
+    }
+    return *typed;
+}
 
 } // namespace engine

@@ -10,7 +10,6 @@
 #include "shell/TitleSong.h"
 
 #include <climits>
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
@@ -24,26 +23,6 @@ GameRoot& gameRootOf(const engine::Clip& clip) {
 void GameRoot::dumpFields(nlohmann::json& out) const {
     GameState::dumpFields(out);
     out["cachedBitmaps"] = cachedData ? cachedData->size() : 0;
-}
-
-engine::Clip& GameRoot::need(std::string_view path) const {
-    engine::Clip* c = find(path);
-    if (!c) {
-        stage().log() << "GameRoot frame " << currentFrame() << ": no clip at \"" << path << "\"\n";
-        std::abort();
-    }
-    return *c;
-}
-
-template <class T> T& GameRoot::need(std::string_view path) const {
-    engine::Clip& c = need(path);
-    T* typed = dynamic_cast<T*>(&c);
-    if (!typed) {
-        stage().log() << "GameRoot frame " << currentFrame() << ": \"" << path << "\" is a " << c.className()
-                      << ", not a " << T::kSymbol << "\n";
-        std::abort();
-    }
-    return *typed;
 }
 
 void GameRoot::frameScript(int frame) {

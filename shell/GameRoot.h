@@ -24,6 +24,7 @@
 
 #include "body/PhysicsBody.h"
 #include "engine/Clip.h"
+#include "engine/PathRef.h"
 #include "engine/Stage.h"
 #include "player/AnimationClip.h"
 #include "player/PlayerHead.h"
@@ -82,9 +83,9 @@ public:
     void handleKeys(engine::KeyCode key);
 
     /// The clip at `path` below the root; a missing one is a fault of the layout and stops the game
-    /// with the full path.
-    engine::Clip& need(std::string_view path) const;
-    template <class T> T& need(std::string_view path) const;
+    /// with the full path (engine::need).
+    engine::Clip& need(std::string_view path) const { return engine::need(*this, path); }
+    template <class T> T& need(std::string_view path) const { return engine::need<T>(*this, path); }
 
     void dumpFields(nlohmann::json& out) const override;
 

@@ -51,3 +51,14 @@ TEST_F(PathRefs, APathOfAnotherClassOrToNothingGivesNothing) {
 }
 
 } // namespace
+
+// need(): the frames that bind references look a path up once and cannot go on without the clip.
+TEST_F(PathRefs, NeedFindsTheClipAtAPathAsItsClassAndStopsTheProgramWithoutIt) {
+    symbol(R"({"symbol":"Root","frames":1,"layers":[{"symbol":"Cam","name":"cam"}]})");
+    symbol(R"({"symbol":"Cam","frames":1,"layers":[{"kind":"rect","name":"main","w":1,"h":1}]})");
+    start("Root");
+    EXPECT_EQ(&engine::need(root(), "cam.main"), root().find("cam.main"));
+    EXPECT_EQ(&engine::need<Probe>(root(), "cam"), root().find("cam"));
+    EXPECT_DEATH(engine::need(root(), "cam.nothing"), "");
+    EXPECT_DEATH(engine::need<Probe>(root(), "cam.main"), "") << "a rect is no Probe";
+}
