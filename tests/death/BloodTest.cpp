@@ -439,9 +439,7 @@ class TownBlood : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(town_.ok());
-        game::CorpseManager& m = town_.corpses();
-        m.angle1can1 = m.angle1can2 = m.angle2can1 = m.angle2can2 = 1;
-        town_.root().donespike = town_.root().donehitmen = 1;
+        town_.plainDeaths();
     }
     game::GameRoot& root() { return town_.root(); }
     BloodContainer& road(engine::ClipRef<engine::Clip> GameState::*ref) {

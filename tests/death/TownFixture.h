@@ -30,6 +30,12 @@ public:
     bool ok() const { return game != nullptr && root().currentFrame() == kPlayFrame; }
     const std::filesystem::path& saveDir() const { return save.path(); }
     std::string log() const { return logText(); }
+    /// Deaths without the four talking scenes and the two special deaths: the plain corpse's road.
+    void plainDeaths() {
+        game::CorpseManager& m = corpses();
+        m.angle1can1 = m.angle1can2 = m.angle2can1 = m.angle2can2 = 1;
+        root().donespike = root().donehitmen = 1;
+    }
 
     game::CorpseManager& corpses() const {
         return *dynamic_cast<game::CorpseManager*>(root().deadbodies.get());
