@@ -103,16 +103,16 @@ def text(x, y, s, size, fill, anchor='middle', weight='bold'):
     return f'<path d="{pen.getCommands()}" fill="{P[fill]}"/>'
 
 
-def splats(rng, w, h, count, rmax, color='blood'):
+def splats(rng, w, h, count, rmax, color='blood', op=0.9):
     out = []
     for _ in range(count):
         cx, cy = rng.uniform(0.1, 0.9) * w, rng.uniform(0.15, 0.85) * h
         r = rng.uniform(0.4, 1.0) * rmax
-        out.append(circle(cx, cy, r, color, 0.9))
+        out.append(circle(cx, cy, r, color, op))
         for _ in range(rng.randint(2, 4)):
             a, d = rng.uniform(0, 6.283), rng.uniform(1.1, 1.8) * r
             out.append(circle(cx + math.cos(a) * d, cy + math.sin(a) * d * 0.6, r * rng.uniform(0.15, 0.35),
-                              color, 0.9))
+                              color, op))
     return out
 
 

@@ -11,7 +11,8 @@ def road(name, w, h, rng):
     for x in range(200, int(w), 400):
         out.append(rect(x, h * 0.2, 30, 8, 'night'))
     if 'bloody' in name:
-        out += splats(rng, w, h, 7, h * 0.16)
+        # Old and worn faint, so that the fresh blood of each death reads over them.
+        out += splats(rng, w, h, 7, h * 0.16, op=0.22)
     if 'shadow' in name:
         out.append(rect(0, 0, w, h, 'ink', op=0.45))
     return out

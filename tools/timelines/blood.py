@@ -6,7 +6,7 @@ Where the blood lies is chosen here, in world pixels, and turned into each conta
 the town's layout (the roads are the `road` children of the scrubbers `road1` .. `road4`, the roof the
 `roof` of the prop `deathroof2`). All four roads' zones lie on the stretch of street under the death
 roof, between the corpses' street walls, where the corpses land and tumble; the roof's three zones
-share the roof from its corner to its edge.
+split the stretch where the corpses land, from the roof's corner on to its edge.
 
 A container shows one more stain on each stage frame (the stains of the frames before stay), and its
 finished frame ("done" on the roads, frame 6 on the roof) the same stains dried dark. A splat grows a
@@ -34,8 +34,8 @@ ROADS = [
 ]
 # The clean road beside the street, reddened by road 2's first splat: a trail into its gutter.
 ROAD5 = ('mainroadnewA_70', 'road1', [('bloodSmear2', 40), ('bloodPool3', 120)])
-ROOF = ('buildingrightroof2_659', 'deathroof2', 'bloodHolderRoof', [(250, 420), (420, 590), (590, 760)],
-        [335, 505, 675])
+ROOF = ('buildingrightroof2_659', 'deathroof2', 'bloodHolderRoof', [(250, 390), (390, 470), (470, 760)],
+        [330, 430, 540])
 ROOF_FRAMES, ROOF_DONE = 6, 5
 # The blood that runs over the roof's front edge on its last stage (world x of each run).
 ROOF_DRIPS = [712, 660]
@@ -108,14 +108,15 @@ def container(symbol, holder, zones, surface_y, zone_span, first, last, finished
     return timeline(symbol, frames=frames, labels=labels, layers=layers)
 
 
-def splat(symbol, number, final, steps, x, y):
-    """A splat: a growing piece at the start of each stage and after each step of a long stage."""
+def splat(symbol, number, final, steps):
+    """A splat, round its own origin (where its holder places it): a growing piece at the start of each
+    stage and after each step of a long stage."""
     rng = random.Random(symbol)
     starts = sorted({2} | {f + 1 for f in steps if f + 1 <= final})
     layers = []
     for i, first in enumerate(starts):
         name = WET[(number + i) % len(WET)]
-        layers.append(growing(name, round(x + rng.uniform(-45, 45), 2), round(y + rng.uniform(-3, 5), 2),
+        layers.append(growing(name, round(rng.uniform(-45, 45), 2), round(rng.uniform(-3, 5), 2),
                               round(rng.uniform(0.6, 1.0), 2), first, final + 2))
     return layers
 
@@ -148,7 +149,7 @@ def timelines():
             ox, oy = origin(layout, road[1])
             x, y = road[5][number - 1] - ox, STREET_Y - oy
         labels = [('done', final)] if where == 'roof' else []
-        out.append(timeline(symbol, frames=final + 2, labels=labels, layers=splat(symbol, number, final, steps, x, y)))
+        out.append(timeline(symbol, frames=final + 2, labels=labels, layers=splat(symbol, number, final, steps)))
         splat_layers.setdefault(where, []).append(clip(symbol, name='blood%d' % number, x=round(x, 2), y=round(y, 2)))
     for i, (symbol, scrubber, holder, done, zones, _) in enumerate(ROADS):
         ox, oy = origin(layout, scrubber)
