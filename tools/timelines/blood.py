@@ -19,7 +19,10 @@ from art import blood as blood_art
 from timelines.dsl import *  # noqa: F401,F403
 from timelines import world as world_tables
 
-STREET_Y = 6          # world y of the street's blood (the corpses lie on y 0 to 30)
+# The world's clips that hold the blood's surfaces; the world places them over the town's art.
+ON_ART = ('road1', 'road2', 'road3', 'road4', 'deathroof2')
+
+STREET_Y = 22         # world y of the street's blood: in front of the kerb, where the corpses lie (y 0 to 30)
 ZONE_TOP, ZONE_BOTTOM = -70, 40
 ROOF_Y = -1064        # world y of the blood on the roof's top (the roof line is -1070)
 ROOF_ZONE_TOP, ROOF_ZONE_BOTTOM = -1140, -1040
@@ -91,7 +94,7 @@ def stains(symbol, zones, surface_y, first, last, ox, oy):
         x0, x1 = zones[k % len(zones)]
         cx = rng.uniform(x0 + 30, x1 - 30)
         name = WET[(k + len(symbol)) % len(WET)]
-        out.append((frame, name, cx - ox, surface_y - oy + rng.uniform(-4, 6), rng.uniform(0.8, 1.2)))
+        out.append((frame, name, cx - ox, surface_y - oy + rng.uniform(-4, 6), rng.uniform(1.1, 1.6)))
     return out
 
 
@@ -117,7 +120,7 @@ def splat(symbol, number, final, steps):
     for i, first in enumerate(starts):
         name = WET[(number + i) % len(WET)]
         layers.append(growing(name, round(rng.uniform(-45, 45), 2), round(rng.uniform(-3, 5), 2),
-                              round(rng.uniform(0.6, 1.0), 2), first, final + 2))
+                              round(rng.uniform(0.8, 1.3), 2), first, final + 2))
     return layers
 
 

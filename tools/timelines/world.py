@@ -117,7 +117,10 @@ def world(layout):
     start = layout['start']
     rows = floor_surfaces()
     layers = backdrop(layout)
-    layers += sections.placed(layout.get('sections', []))
+    # The blood's surfaces (the road sections and the death roof's prop) lie over the town's art and
+    # under the corpses: they are placed just before the fixtures.
+    on_art = set(blood.ON_ART)
+    layers += sections.placed([s for s in layout.get('sections', []) if s.get('name') not in on_art])
     layers += placed_pieces(layout)
     layers += [clip(c['class'], name=c['name'], x=c['x'], y=c['y']) for c in layout.get('characters', [])]
     for item in layout['floors']:
@@ -125,8 +128,12 @@ def world(layout):
     for group in ('floors', 'walls', 'ceilings', 'zones', 'hotspots'):
         layers += [place_box(item, boxes, missing) for item in layout[group]]
     layers += [place_point(item, boxes, missing) for item in layout['hangs']]
+    layers += sections.placed([s for s in layout.get('sections', []) if s.get('name') in on_art])
+    layers += [clip(p['class'], name=p['name'], x=p['x'], y=p['y']) for p in layout.get('props', [])
+               if p.get('name') in on_art]
     layers += [clip(f['class'], name=f['name'], x=f['x'], y=f['y']) for f in layout.get('fixtures', [])]
-    layers += [clip(p['class'], name=p.get('name'), x=p['x'], y=p['y']) for p in layout.get('props', [])]
+    layers += [clip(p['class'], name=p.get('name'), x=p['x'], y=p['y']) for p in layout.get('props', [])
+               if p.get('name') not in on_art]
     # The end trigger's stand-in (tools/timelines/hall.py), until the ending carries it.
     layers += [clip(e['class'], name=e['name'], x=e['x'], y=e['y']) for e in layout.get('hall', [])]
     # The town's sound clips (tools/timelines/sounds.py): invisible, each at the place it sounds from.
