@@ -16,9 +16,10 @@ class Town : public support::RealGame {
 public:
     /// The tick at which the tap-to-start button takes touches.
     static constexpr std::uint64_t kTapTick = 352;
+    static constexpr std::uint64_t kSeed = 7;
 
     /// The game started with `seed`, tapped into play on tick kTapTick, 30 ticks on.
-    explicit Town(std::uint64_t seed = 7) {
+    explicit Town(std::uint64_t seed = kSeed) {
         if (!launch(seed) || !runUntil([&] { return stage().tickCount() + 1 >= kTapTick; }) ||
             !tapIntoPlay()) {
             game.reset();

@@ -206,6 +206,13 @@ public:
             stage().touchEnd(finger, *p);
         }
     }
+    /// A comment line in the touch log (when one is written), before the next tick's touches: what the
+    /// test saw happen, for a replay to find its ticks.
+    void note(const std::string& text) {
+        if (touchLog_.is_open()) {
+            touchLog_ << "# " << game->stage().tickCount() + 1 << " " << text << "\n";
+        }
+    }
     /// Finger 0 down and up on the clip's centre, between ticks.
     void tap(const std::string& path) {
         if (auto p = centreOf(path)) {

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Replays the fourteen roof deaths of the death scenario test in a real window under Xvfb and keeps
+# screenshots of the dead: a fall from the plank, the first corpse landing on the roof, a corner bounce,
+# a corpse pushed on along the roof, one dropping off the roof and landing in the street, one tumbling
+# toward the viewer, and the piles on the roof and in the street after later deaths.
+#
+# The scenario test (tests/death/DeathScenarioTest.cpp) plays the deaths by touches alone and writes
+# them as a touch script with the ticks of what happened as comments; this script runs that test once
+# to get the script, picks its ticks from the comments and replays it in the window with the test's
+# seed (the list of shots goes to OUT_DIR/shots.txt).
+#
+# Usage: tools/corpse_shots.sh [BUILD_DIR] [OUT_DIR]
+#   BUILD_DIR  a build folder with app/trendle (SDL backend) and tests/death_tests (default: build)
+#   OUT_DIR    where the touch script, the list of shots and the screenshots go
+#              (default: BUILD_DIR/corpse_shots)
+# Needs Xvfb and ImageMagick's convert. The window runs in real time: about fifteen minutes of wall time.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+repo=$(cd "$here/.." && pwd)
+build=${1:-$repo/build}
+out=${2:-$build/corpse_shots}
+trendle=$build/app/trendle
+tests=$build/tests/death_tests
+[[ -x $trendle ]] || { echo "corpse_shots: no $trendle (configure with -DTRENDLE_BUILD_SDL=ON)" >&2; exit 2; }
+[[ -x $tests ]] || { echo "corpse_shots: no $tests" >&2; exit 2; }
+command -v Xvfb > /dev/null || { echo "corpse_shots: Xvfb is not installed" >&2; exit 2; }
+command -v convert > /dev/null || { echo "corpse_shots: ImageMagick's convert is not installed" >&2; exit 2; }
+mkdir -p "$out"
+rm -f "$out"/corpse_*.bmp "$out"/corpse_*.png
+
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$tests" --gtest_filter='DeathScenario.FourteenRoofDeaths*' > "$out/scenario.log"
+cp "$build/tests/death_scenario_touches.txt" "$out/touches.txt"
+seed=$(sed -n 's/.*--seed \([0-9]*\).*/\1/p' "$out/touches.txt" | head -1)
+
+# The tick of the first comment matching a pattern, plus an offset.
+tick_of() {
+    local t
+    t=$(grep -m1 -E "^# [0-9]+ $1" "$out/touches.txt" | awk '{print $2}')
+    [[ -n $t ]] && echo $((t + $2))
+}
+shots=()
+: > "$out/shots.txt"
+shot() { # name, tick
+    [[ -n $2 ]] || { echo "corpse_shots: no tick for $1" >&2; return 0; }
+    shots+=(--screenshot "$2:$out/corpse_$2.bmp")
+    echo "$2 $1" >> "$out/shots.txt"
+}
+shot "falling from the plank" "$(tick_of 'death 1: off the plank' 20)"
+shot "the first corpse lands on the roof" "$(tick_of 'death 1: dead' 4)"
+shot "a corner bounce" "$(tick_of 'slot [0-9]+ angle[12]cornerbounce' 8)"
+shot "the first corpse at rest, the ghost given back" "$(tick_of 'death 1: released' 0)"
+shot "a corpse pushed on along the roof" "$(tick_of 'slot [0-9]+ pushed on from rest (1|2|9|10)$' 10)"
+shot "a corpse dropping off the roof" "$(tick_of 'slot [0-9]+ drop' 5)"
+shot "the corpse off the roof lands in the street" "$(tick_of 'slot [0-9]+ drop' 16)"
+shot "a corpse tumbling toward the viewer" "$(tick_of 'slot [0-9]+ pushed on from rest (5|6|7|13|14|15)$' 15)"
+shot "the pile after three deaths" "$(tick_of 'death 3: released' 0)"
+shot "the pile after seven deaths" "$(tick_of 'death 7: released' 0)"
+shot "the pile after thirteen deaths" "$(tick_of 'death 13: released' 0)"
+shot "the pile after fourteen deaths" "$(tick_of 'death 14: released' 0)"
+last=$(sort -n "$out/shots.txt" | tail -1 | awk '{print $1}')
+
+# A display of our own; the server goes when the script ends, however it ends.
+display=:$((90 + RANDOM % 400))
+Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp > "$out/xvfb.log" 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2> /dev/null || true; wait "$xvfb" 2> /dev/null || true' EXIT
+for _ in $(seq 50); do
+    [[ -e /tmp/.X11-unix/X${display#:} ]] && break
+    sleep 0.1
+done
+
+save=$(mktemp -d)
+DISPLAY=$display SDL_AUDIODRIVER=dummy "$trendle" --width 1280 --height 720 --seed "$seed" \
+    --touches "$out/touches.txt" --save-dir "$save" --frames $((last + 10)) "${shots[@]}"
+rm -rf "$save"
+
+while read -r t _; do
+    convert "$out/corpse_$t.bmp" "$out/corpse_$t.png"
+done < "$out/shots.txt"
+echo "corpse_shots: screenshots in $out:"
+sort -n "$out/shots.txt"
