@@ -246,7 +246,13 @@ def d_head(name, w, h, rng):
 def d_deadhead(name, w, h, rng):
     m = re.fullmatch(r'deathHead\d+([a-d]?)', name)
     stage = ' abcd'.index(m.group(1) or ' ') if m else 2
-    out = draw_face(w, h, rng, 'concrete' if stage >= 2 else 'skin', dead=stage + 1)
+    skin = 'concrete' if stage >= 2 else 'skin'
+    out = draw_face(w, h, rng, skin, dead=stage + 1)
+    # The player's own head, dead: outlined in ink so that it reads on the grey roof and the road, with
+    # his dark hair.
+    out[0] = ellipse(w / 2, h / 2, w * 0.44, h * 0.44, skin, stroke='ink', sw=w * 0.05)
+    out.insert(1, poly([(w * 0.1, h * 0.4), (w * 0.22, h * 0.08), (w * 0.78, h * 0.08), (w * 0.9, h * 0.4),
+                        (w * 0.74, h * 0.25), (w * 0.26, h * 0.25)], 'ink'))
     out += splats(rng, w, h, stage + 1, w * 0.08)
     if stage >= 2:
         out.append(line(w * 0.3, h * 0.1, w * 0.5, h * 0.45, 'ink', 2))

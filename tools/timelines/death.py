@@ -184,9 +184,12 @@ def pose_track(roof):
         track += [(start, s2[n], True), (end, s2[n + 1], False)]
     # The talking scenes: the figure lies where it landed while its head talks.
     track += [(648, r1[0], False), (892, r1[0], False), (1147, r2[0], False), (1474, r2[0], False)]
-    # The drops over the roof edge, from where the roll left it down to the street.
+    # The drops over the roof edge, from where the roll left it down to the street, rolling on into the
+    # turn with which the street landing begins (-30 degrees in the first fall angle, 30 in the second).
     for first, last, start in [(1570, 1580, edge1), (1585, 1592, over1), (1597, 1607, edge2), (1612, 1619, over2)]:
-        track += [(first, start, True), (last, pose(STREET_X, -150, 300, 1.2, start['family']), False)]
+        landing_turn = -30 if start['family'] == 1 else 30
+        end_rot = start['rot'] + (landing_turn - start['rot']) % 360
+        track += [(first, start, True), (last, pose(STREET_X, -150, end_rot, 1.2, start['family']), False)]
     # Each removal frame shows the corpse as it lies at the rest of the same number.
     for n, rest in enumerate(rests, start=1):
         track.append((vulture_frame(n), rest, False))
@@ -195,15 +198,22 @@ def pose_track(roof):
     return track
 
 
+# The most the figure may turn from one in-between key to the next: the parts tween straight between
+# keys, so a larger turn would pull them off the figure.
+MAX_TURN_PER_KEY = 8
+
+
 def expand(track, step=3):
-    """Every key of the track, plus in-between keys every `step` frames along its tweens, so that the
-    parts follow the figure's turn rather than a straight line."""
+    """Every key of the track, plus in-between keys every `step` frames along its tweens (every frame where
+    the figure turns fast), so that the parts follow the figure's turn rather than a straight line."""
     out = []
     for i, (frame, p, tween) in enumerate(track):
         out.append((frame, p, tween))
         if tween and i + 1 < len(track):
             nxt_frame, nxt, _ = track[i + 1]
-            for f in range(frame + step, nxt_frame, step):
+            turn = abs(nxt['rot'] - p['rot']) / (nxt_frame - frame)
+            every = step if turn * step <= MAX_TURN_PER_KEY else 1
+            for f in range(frame + every, nxt_frame, every):
                 t = (f - frame) / (nxt_frame - frame)
                 mid = {k: (p[k] + (nxt[k] - p[k]) * t) if k in ('x', 'y', 'rot', 'scale') else p[k] for k in p}
                 out.append((f, mid, True))
