@@ -33,11 +33,13 @@ SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$tests" --gtest_filter='DeathScenar
 cp "$build/tests/death_scenario_touches.txt" "$out/touches.txt"
 seed=$(sed -n 's/.*--seed \([0-9]*\).*/\1/p' "$out/touches.txt" | head -1)
 
-# The tick of the first comment matching a pattern, plus an offset.
-tick_of() {
-    local t
-    t=$(grep -m1 -E "^# [0-9]+ $1" "$out/touches.txt" | awk '{print $2}')
-    [[ -n $t ]] && echo $((t + $2))
+# The tick of the first comment matching a pattern after the comment "death N: released" (N 0: from
+# the start), plus an offset.
+tick_of() { # pattern, offset, [N]
+    awk -v pat="$1" -v off="$2" -v after="death ${3:-0}: released" '
+        index($0, after) { go = 1 }
+        (go || after == "death 0: released") && $1 == "#" && $0 ~ ("^# [0-9]+ " pat) { print $2 + off; exit }
+    ' "$out/touches.txt"
 }
 shots=()
 : > "$out/shots.txt"
@@ -52,12 +54,13 @@ shot "a corner bounce" "$(tick_of 'slot [0-9]+ angle[12]cornerbounce' 8)"
 shot "the first corpse at rest, the ghost given back" "$(tick_of 'death 1: released' 0)"
 shot "a corpse pushed on along the roof" "$(tick_of 'slot [0-9]+ pushed on from rest (1|2|9|10)$' 10)"
 shot "a corpse dropping off the roof" "$(tick_of 'slot [0-9]+ drop' 5)"
-shot "the corpse off the roof lands in the street" "$(tick_of 'slot [0-9]+ drop' 16)"
-shot "a corpse tumbling toward the viewer" "$(tick_of 'slot [0-9]+ pushed on from rest (5|6|7|13|14|15)$' 15)"
-shot "the pile after three deaths" "$(tick_of 'death 3: released' 0)"
-shot "the pile after seven deaths" "$(tick_of 'death 7: released' 0)"
-shot "the pile after thirteen deaths" "$(tick_of 'death 13: released' 0)"
-shot "the pile after fourteen deaths" "$(tick_of 'death 14: released' 0)"
+shot "the corpse off the roof falls to the street, the view wide" "$(tick_of 'slot [0-9]+ drop' 14)"
+shot "a corpse tumbling toward the viewer" "$(tick_of 'slot [0-9]+ pushed on from rest (5|6|7|13|14|15)$' 12)"
+shot "the same tumble further on" "$(tick_of 'slot [0-9]+ pushed on from rest (5|6|7|13|14|15)$' 30)"
+shot "the pile on the roof after three deaths" "$(tick_of 'death 3: released' 0)"
+shot "the street pile, walking under the roof after seven deaths" "$(tick_of 'walking under the death roof' 0 7)"
+shot "the pile on the roof after thirteen deaths" "$(tick_of 'death 13: released' 0)"
+shot "the street pile, walking under the roof after thirteen deaths" "$(tick_of 'walking under the death roof' 0 13)"
 last=$(sort -n "$out/shots.txt" | tail -1 | awk '{print $1}')
 
 # A display of our own; the server goes when the script ends, however it ends.

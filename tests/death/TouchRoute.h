@@ -77,8 +77,18 @@ public:
 
     /// From the hall back to the main building, into the elevator and up to the upper street.
     bool rideUp() {
-        if (!run(
-                -1, [&] { return x() < -440; }, 2000)) {
+        bool noted = false;
+        const bool there = run(
+            -1,
+            [&] {
+                if (!noted && x() < 420) {
+                    town_.note("walking under the death roof");
+                    noted = true;
+                }
+                return x() < -440;
+            },
+            2000);
+        if (!there) {
             return fail("not at the elevator");
         }
         town_.tap("Faction.stance00");
