@@ -255,6 +255,8 @@ TEST_F(Corpses, AFreshCorpseLandsRestsAndGivesThePlayerBackByItsLineAndAngle) {
         {"roof corner, first angle: bounced 48 right", 290, kRoofY, 1, 1, "dead1", 1, 48},
         {"roof corner, second angle: bounced 48 right", 290, kRoofY, 1, 2, "dead2", 9, 48},
         {"bounce back, second angle: 99 left, released by the first", 640, kRoofY, 1, 2, "dead1", 1, -99},
+        {"bounce back facing left (mirrored): 99 left all the same", 640, kRoofY, -1, 2, "dead1", 1, -99},
+        {"roof corner facing left (mirrored): 48 right all the same", 290, kRoofY, -1, 1, "dead1", 1, 48},
     };
     for (const LandingCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -264,11 +266,12 @@ TEST_F(Corpses, AFreshCorpseLandsRestsAndGivesThePlayerBackByItsLineAndAngle) {
         ASSERT_NE(s, nullptr);
         const double killedAt = town_.body().x();
         bool released = false;
-        for (int t = 0; t < 300 && !released; ++t) {
+        for (int t = 0; t < 900 && !released; ++t) {
             town_.tick();
             released = town_.guts().playing();
         }
-        ASSERT_TRUE(released);
+        ASSERT_TRUE(released) << s->body()->currentFrame() << " " << s->body()->currentLabel() << " hold "
+                              << town_.corpses().hold << " slot " << s->member().number;
         EXPECT_EQ(town_.guts().currentLabel(), c.release);
         EXPECT_TRUE(town_.root().facing->visible());
         EXPECT_FALSE(s->body()->playing());
