@@ -339,5 +339,62 @@ TEST_F(CorpseMoves, PushedToTheRoofsEdgeACorpseDropsToTheStreetHoldingTheOthersA
     }
 }
 
+TEST_F(CorpseMoves, ACorpseAskedToLeaveWhileItMovesGoesAtItsNextRestAndAWaitingOneGoesBeforeItsSlotIsUsed) {
+    playerAt(900);
+    town_.tick(40);
+    struct Case {
+        const char* what;
+        int rest;     ///< where the push finds it
+        int askAfter; ///< ticks into its move when the rotation asks it to leave
+        int marksAt;  ///< the rest whose removal frame it waits on
+    };
+    const Case cases[] = {
+        {"asked in its first tumble", 5, 10, 6},
+        {"asked on the last frame that holds the others", 13, 34, 14},
+        {"asked while it rolls on along the roof", 3, 20, 4},
+    };
+    town_.root().doneglasses = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CorpseBody& b = lay(8, c.rest, c.rest == 3 ? 500 - 211 : 800, false);
+        b.play();
+        town_.tick(c.askAfter);
+        ASSERT_TRUE(b.playing());
+        b.vulturetime();
+        EXPECT_TRUE(b.playing()) << "it moves on";
+        EXPECT_FALSE(b.marked());
+        for (int t = 0; t < 200 && b.playing(); ++t) {
+            town_.tick();
+        }
+        ASSERT_FALSE(b.playing());
+        // It came to rest, gave `hold` back, and waits there to be taken once the view is high.
+        EXPECT_EQ(b.vulturestop, c.marksAt);
+        EXPECT_TRUE(b.marked());
+        EXPECT_EQ(b.currentFrame(), CorpseBody::vultureFrame(c.marksAt));
+        EXPECT_EQ(town_.corpses().hold, 0);
+        EXPECT_TRUE(town_.corpses().slot(8)->visible());
+        b.removeNow();
+        EXPECT_EQ(b.currentFrame(), 1);
+        EXPECT_FALSE(town_.corpses().slot(8)->visible());
+    }
+    // A corpse still waiting when its slot comes round is reset first, and the new death's corpse in
+    // that slot is not touched by the old removal's watch, even once the view is high.
+    CorpseSlot& s = *town_.corpses().slot(1);
+    CorpseBody& old = lay(1, 5, 800, false);
+    old.vulturetime();
+    ASSERT_TRUE(old.marked());
+    town_.freeFallAt(700, 0, 1, 1);
+    town_.corpses().killHim();
+    EXPECT_TRUE(s.visible());
+    EXPECT_EQ(old.currentLabel(), "angle1missed");
+    EXPECT_FALSE(old.marked());
+    town_.world().setY(CorpseBody::kViewHigh + 100);
+    town_.tick(3);
+    EXPECT_TRUE(s.visible());
+    EXPECT_TRUE(old.playing());
+    EXPECT_GT(old.currentFrame(), old.frameOfLabel("angle1missed"));
+    EXPECT_LT(old.currentFrame(), CorpseBody::restFrame(5) + 1);
+}
+
 } // namespace
 } // namespace deathtest
