@@ -25,14 +25,9 @@ bash "$here/walk_town.sh" --touches-only "$out" > /dev/null
 echo "2700 up 1 control.buttRight" >> "$out/touches.txt"
 stand_from=2760 dump_at=2800 last=2900
 
-display=:$((90 + RANDOM % 400))
-Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp > "$out/xvfb.log" 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2> /dev/null || true; wait "$xvfb" 2> /dev/null || true' EXIT
-for _ in $(seq 50); do
-    [[ -e /tmp/.X11-unix/X${display#:} ]] && break
-    sleep 0.1
-done
+# shellcheck source=tools/xvfb_common.sh
+source "$here/xvfb_common.sh"
+start_xvfb "$out/xvfb.log"
 
 save=$(mktemp -d)
 DISPLAY=$display SDL_AUDIODRIVER=dummy TRENDLE_FRAME_LOG=$out/frames.txt TRENDLE_QUAD_DUMP=$dump_at:$out/quads.txt \

@@ -63,15 +63,9 @@ shot "the pile on the roof after thirteen deaths" "$(tick_of 'death 13: released
 shot "the street pile, walking under the roof after thirteen deaths" "$(tick_of 'walking under the death roof' 0 13)"
 last=$(sort -n "$out/shots.txt" | tail -1 | awk '{print $1}')
 
-# A display of our own; the server goes when the script ends, however it ends.
-display=:$((90 + RANDOM % 400))
-Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp > "$out/xvfb.log" 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2> /dev/null || true; wait "$xvfb" 2> /dev/null || true' EXIT
-for _ in $(seq 50); do
-    [[ -e /tmp/.X11-unix/X${display#:} ]] && break
-    sleep 0.1
-done
+# shellcheck source=tools/xvfb_common.sh
+source "$here/xvfb_common.sh"
+start_xvfb "$out/xvfb.log"
 
 save=$(mktemp -d)
 DISPLAY=$display SDL_AUDIODRIVER=dummy "$trendle" --width 1280 --height 720 --seed "$seed" \
