@@ -4,10 +4,10 @@
 # a corpse pushed on along the roof, one dropping off the roof and landing in the street, one tumbling
 # toward the viewer, and the piles on the roof and in the street after later deaths.
 #
-# The scenario test (tests/death/DeathScenarioTest.cpp) plays the deaths by touches alone and writes
-# them as a touch script with the ticks of what happened as comments; this script runs that test once
-# to get the script, picks its ticks from the comments and replays it in the window with the test's
-# seed (the list of shots goes to OUT_DIR/shots.txt).
+# The scenario test (tests/death/DeathScenarioTest.cpp) plays the deaths by touches alone; run with
+# TRENDLE_TOUCH_LOG it writes them as a touch script, with the ticks of what happened as comments. This
+# script runs that test once to get the script, picks its ticks from the comments and replays it with
+# tools/replay_window.sh (the list of shots goes to OUT_DIR/shots.txt).
 #
 # Usage: tools/corpse_shots.sh [BUILD_DIR] [OUT_DIR]
 #   BUILD_DIR  a build folder with app/trendle (SDL backend) and tests/death_tests (default: build)
@@ -27,11 +27,12 @@ tests=$build/tests/death_tests
 command -v Xvfb > /dev/null || { echo "corpse_shots: Xvfb is not installed" >&2; exit 2; }
 command -v convert > /dev/null || { echo "corpse_shots: ImageMagick's convert is not installed" >&2; exit 2; }
 mkdir -p "$out"
-rm -f "$out"/corpse_*.bmp "$out"/corpse_*.png
+rm -f "$out"/shot_*.bmp "$out"/shot_*.png
 
-SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$tests" --gtest_filter='DeathScenario.FourteenRoofDeaths*' > "$out/scenario.log"
-cp "$build/tests/death_scenario_touches.txt" "$out/touches.txt"
-seed=$(sed -n 's/.*--seed \([0-9]*\).*/\1/p' "$out/touches.txt" | head -1)
+rm -rf "$out/log"
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy TRENDLE_TOUCH_LOG=$out/log "$tests" \
+    --gtest_filter='DeathScenario.FourteenRoofDeaths*' > "$out/scenario.log"
+cp "$out"/log/DeathScenario.FourteenRoofDeaths*.txt "$out/touches.txt"
 
 # The tick of the first comment matching a pattern after the comment "death N: released" (N 0: from
 # the start), plus an offset.
@@ -45,7 +46,7 @@ shots=()
 : > "$out/shots.txt"
 shot() { # name, tick
     [[ -n $2 ]] || { echo "corpse_shots: no tick for $1" >&2; return 0; }
-    shots+=(--screenshot "$2:$out/corpse_$2.bmp")
+    shots+=("$2")
     echo "$2 $1" >> "$out/shots.txt"
 }
 shot "falling from the plank" "$(tick_of 'death 1: off the plank' 20)"
@@ -61,19 +62,7 @@ shot "the pile on the roof after three deaths" "$(tick_of 'death 3: released' 0)
 shot "the street pile, walking under the roof after seven deaths" "$(tick_of 'walking under the death roof' 0 7)"
 shot "the pile on the roof after thirteen deaths" "$(tick_of 'death 13: released' 0)"
 shot "the street pile, walking under the roof after thirteen deaths" "$(tick_of 'walking under the death roof' 0 13)"
-last=$(sort -n "$out/shots.txt" | tail -1 | awk '{print $1}')
 
-# shellcheck source=tools/xvfb_common.sh
-source "$here/xvfb_common.sh"
-start_xvfb "$out/xvfb.log"
-
-save=$(mktemp -d)
-DISPLAY=$display SDL_AUDIODRIVER=dummy "$trendle" --width 1280 --height 720 --seed "$seed" \
-    --touches "$out/touches.txt" --save-dir "$save" --frames $((last + 10)) "${shots[@]}"
-rm -rf "$save"
-
-while read -r t _; do
-    convert "$out/corpse_$t.bmp" "$out/corpse_$t.png"
-done < "$out/shots.txt"
-echo "corpse_shots: screenshots in $out:"
+"$here/replay_window.sh" "$build" "$out/touches.txt" "$out" "${shots[@]}"
+echo "corpse_shots: screenshots shot_<tick>.png in $out:"
 sort -n "$out/shots.txt"
