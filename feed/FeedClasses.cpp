@@ -12,6 +12,10 @@ void registerFeedClasses(engine::ClipRegistry& registry) {
     registry.add<Credits>(Credits::kSymbol);
     registry.add<Tweeter>(Tweeter::kSymbol);
     registry.add<RandomFeed>(RandomFeed::kSymbol);
+    registry.add<HotTubCards>(HotTubCards::kSymbol);
+    registry.add<CreditsCards>(CreditsCards::kSymbol);
+    registry.addDumpPoint("tweeter");
+    registry.addDumpPoint("tweeter.biggie");
     for (const ScoreCountRow& row : kScoreCounts) {
         registry.add(row.symbol, [&row] { return std::make_unique<ScoreCount>(row); });
     }
