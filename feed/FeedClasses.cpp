@@ -1,6 +1,7 @@
 #include "feed/FeedClasses.h"
 
 #include "feed/Credits.h"
+#include "feed/EndLauncher.h"
 #include "feed/RandomFeed.h"
 #include "feed/Scoreboard.h"
 #include "feed/Tweeter.h"
@@ -22,7 +23,9 @@ void registerFeedClasses(engine::ClipRegistry& registry) {
     registry.add<ScoreRank>(ScoreRank::kSymbol);
     // The trophies only step frame by frame as the deeds are done.
     registry.add<RestingClip>("scoreboardTrophies");
-    registry.add<RestingClip>("endTriggerStandIn");
+    registry.add<EndLauncher>(EndLauncher::kSymbol);
+    registry.add<EndPose>(EndPose::kSymbol);
+    registry.addDumpPoint("cam.main.endlauncher");
 }
 
 } // namespace game
