@@ -373,7 +373,8 @@ def animation_clip():
     keys = rig_keys()
     # The end pose has a rig of its own: the player's own is hidden on its frame.
     for ks in keys.values():
-        ks.append(key(ANIMATION_FRAMES, visible=False))
+        last = ks[-1]
+        ks.append(key(ANIMATION_FRAMES, visible=False, x=last['x'], y=last['y'], rot=last['rot']))
     rig = []
     for name, piece, instance in RIG_LAYERS:
         if piece in BONES:
