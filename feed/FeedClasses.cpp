@@ -11,6 +11,11 @@ namespace game {
 
 void registerFeedClasses(engine::ClipRegistry& registry) {
     registry.add<Credits>(Credits::kSymbol);
+    registry.add<CreditsFigure>(CreditsFigure::kSymbol);
+    registry.add<CreditsHead>(CreditsHead::kSymbol);
+    registry.add<CreditsMouth>(CreditsMouth::kSymbol);
+    registry.add<ScreenDimmer>(ScreenDimmer::kSymbol);
+    registry.addDumpPoint("credits");
     registry.add<Tweeter>(Tweeter::kSymbol);
     registry.add<RandomFeed>(RandomFeed::kSymbol);
     registry.add<HotTubCards>(HotTubCards::kSymbol);

@@ -36,7 +36,5 @@ def timelines():
     return [
         *dead_tint(),
         timeline('subtitles_1190'),
-        # The credits: resting on frame 1 until the last speech line plays them (the ending fills them).
-        timeline('TMPt7bjfcmhst', frames=2),
         timeline('partysound_1100'),
     ]
