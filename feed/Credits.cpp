@@ -288,6 +288,18 @@ void CreditsMouth::frameScript(int frame) {
     }
 }
 
+void CreditsGod::frameScript(int frame) {
+    if (frame == kWalkLast) {
+        gotoAndPlay("walk");
+    } else if (frame == kEyebrows) {
+        if (engine::Clip* head = child("head")) {
+            head->gotoAndPlay("eyebrows");
+        }
+    } else if (frame == totalFrames()) {
+        stop();
+    }
+}
+
 void ScreenDimmer::frameScript(int frame) {
     if (frame == kLetDim) {
         stage().platform().setKeepAwake(false);

@@ -21,8 +21,9 @@
 // scenes, the open elevator and the hot tub, the tantrum's once flag, the maiden, the tweet marks and
 // the random count, the camera's `endpush`, the armed end trigger and the exhibit's poster.
 //
-// Scripted pieces of the credits' art: CreditsFigure (`trendle_337`, the player looking sad and then
-// startled), its head (`nuronewheadsize_346`) and mouth (`vorpslitMOUFopen_349`), and the dimmer
+// Scripted pieces of the credits' art: God on his walk (`GODnew_76`), CreditsFigure (`trendle_337`, the
+// player looking sad and then startled), its head (`nuronewheadsize_346`) and mouth (`vorpslitMOUFopen_349`),
+// and the dimmer
 // (`dimmerbomb_2`), which lets the screen dim again on its frame 300.
 #pragma once
 
@@ -91,6 +92,18 @@ class CreditsMouth : public engine::Clip {
 public:
     static constexpr const char* kSymbol = "vorpslitMOUFopen_349";
     static constexpr int kReactLast = 75;
+
+protected:
+    void frameScript(int frame) override;
+};
+
+/// God walking across the credits (`GODnew_76`): his walk loops (frame 37 back to "walk"); through
+/// "turn" he turns, and frame 52 raises his eyebrows.
+class CreditsGod : public engine::Clip {
+public:
+    static constexpr const char* kSymbol = "GODnew_76";
+    static constexpr int kWalkLast = 37;
+    static constexpr int kEyebrows = 52;
 
 protected:
     void frameScript(int frame) override;

@@ -15,6 +15,7 @@ void registerFeedClasses(engine::ClipRegistry& registry) {
     registry.add<CreditsHead>(CreditsHead::kSymbol);
     registry.add<CreditsMouth>(CreditsMouth::kSymbol);
     registry.add<ScreenDimmer>(ScreenDimmer::kSymbol);
+    registry.add<CreditsGod>(CreditsGod::kSymbol);
     registry.addDumpPoint("credits");
     registry.add<Tweeter>(Tweeter::kSymbol);
     registry.add<RandomFeed>(RandomFeed::kSymbol);

@@ -275,4 +275,20 @@ TEST_F(CreditsRun, MedalSixComesOnceAndASecondEndingPlaysTheCreditsAgainFromTheS
     EXPECT_EQ(root().mySO->get("medal06"), 1);
 }
 
+TEST_F(CreditsRun, TheCreditsPiecesLoopGodsWalkAndGiveTheFigureItsFaces) {
+    credits().play();
+    creditsTo(2020);
+    engine::Clip& god = *credits().child("god");
+    run(100);
+    EXPECT_GE(god.currentFrame(), 1);
+    EXPECT_LE(god.currentFrame(), game::CreditsGod::kWalkLast) << "his walk loops";
+    creditsTo(4300 + 197);
+    engine::Clip& figureHead = *credits().find("figure.head.head");
+    run(1);
+    EXPECT_EQ(std::string(figureHead.currentLabel()), "sad1");
+    run(7);
+    EXPECT_EQ(std::string(figureHead.child("mouf")->currentLabel()), "elephonereact1");
+    EXPECT_EQ(figureHead.child("Lbrow")->currentLabel().rfind("up3", 0), 0u) << "the mouth raises the brows";
+}
+
 } // namespace

@@ -5,7 +5,8 @@ frames the credits' code acts on are fixed (feed/Credits.h); the cards fall betw
 from timelines.dsl import *  # noqa: F401,F403
 
 CREDITS_FRAMES = 5100
-INK, NIGHT, DUSK, CREAM, SKIN, NEON, GOLD = '#1a1423', '#22305a', '#4a5a8c', '#efe3c6', '#e7b28c', '#ff4fa3', '#e6b43c'
+INK, NIGHT, DUSK, CREAM, SKIN, NEON, GOLD, CONCRETE = ('#1a1423', '#22305a', '#4a5a8c', '#efe3c6', '#e7b28c', '#ff4fa3',
+                                                    '#e6b43c', '#8d9299')
 
 # The backdrop is far larger than the layout, so it reaches every window edge whatever the aspect.
 BACK_LEFT, BACK_TOP, BACK_W, BACK_H = -4000, -2000, 8800, 4500
@@ -28,6 +29,8 @@ CARDS = [
     (4580, 4920, 'now do it all again', 'the town is waiting'),
 ]
 FIGURE_FIRST, FIGURE_LAST = 4300, 4560
+# God strolls under his card, left to right; a cue of the credits' own sends him through his turn.
+GOD_FIRST, GOD_LAST = 2020, 2320
 DIMMER_FIRST = 4700
 
 
@@ -58,6 +61,8 @@ def credits():
     for c in CARDS:
         layers += card(*c)
     layers += [
+        clip('GODnew_76', name='god', frm=GOD_FIRST, to=GOD_LAST, y=620,
+             keys=[key(GOD_FIRST, x=-80, tween=True), key(GOD_LAST, x=1100)]),
         clip('trendle_337', name='figure', frm=FIGURE_FIRST, to=FIGURE_LAST, x=512, y=640),
         clip('dimmerbomb_2', name='dimmer', frm=DIMMER_FIRST),
     ]
@@ -88,6 +93,22 @@ def figure():
                                                                     key(40, sy=2.5, tween=True), key(75, sy=1)]),
         ]),
         timeline('dimmerbomb_2', frames=300),
+        # God: a robed figure with a gold halo; his walk bobs (frames 1 to 37), his turn follows (38 to 60).
+        timeline('GODnew_76', frames=60, labels=[('walk', 1), ('turn', 38)], layers=[
+            *part(44, 90, -22, -90, CREAM),
+            rect(None, w=44, h=8, left=-22, top=-60, color=GOLD),
+            clip('godCreditsHead', name='head', y=-90,
+                 keys=[key(1, y=-90, tween=True), key(18, y=-94, tween=True), key(37, y=-90), key(38, y=-90, rot=0,
+                       tween=True), key(50, rot=-20)]),
+            clip('godCreditsGolf', name='golf', x=26, y=-50),
+        ]),
+        timeline('godCreditsHead', frames=20, labels=[('eyebrows', 2)], layers=[
+            *part(34, 36, -17, -36, SKIN),
+            rect(None, w=40, h=6, left=-20, top=-46, color=GOLD),
+            rect(None, w=26, h=4, left=-13, top=-26, color=INK, keys=[key(1, y=0), key(2, y=0, tween=True),
+                                                                      key(8, y=-5, tween=True), key(20, y=0)]),
+        ]),
+        timeline('godCreditsGolf', layers=[rect(None, w=4, h=50, left=-2, top=0, color=CONCRETE)]),
     ]
 
 
