@@ -35,7 +35,7 @@ protected:
         areas.mainOn = 1;
         world().find("hoh8.plaque")->gotoAndStop(8);
         world().child("endlauncher")->removeFrameHandler("hitFloor");
-        standAt(world().child("endlauncher")->x(), -274, 2);
+        placeAt(world().child("endlauncher")->x(), -274, 2);
         ASSERT_TRUE(runUntil([&] { return anim().movestate == game::MoveState::Idle; }, 60));
         anim().gotoAndStop("endnest");
         root().endtime = 1;
@@ -43,7 +43,7 @@ protected:
     /// The keeper's recordings started since audio record `from`.
     std::vector<std::string> linesSince(std::size_t from) {
         std::vector<std::string> out;
-        for (const std::string& f : playedSince(from)) {
+        for (const std::string& f : filesPlayedSince(from)) {
             if (f.rfind("kreb_", 0) == 0 || f.rfind("creature_", 0) == 0) {
                 out.push_back(f);
             }

@@ -38,7 +38,7 @@ protected:
         auto& areas = dynamic_cast<game::WorldAreas&>(world());
         areas.hohOn = 1;
         areas.mainOn = 1;
-        standAt(x, -274, facing);
+        placeAt(x, -274, facing);
         ASSERT_TRUE(runUntil([&] { return anim().movestate == game::MoveState::Idle; }, 60))
             << "movestate " << anim().movestate << " at " << body().x() << ", " << body().y() << " label "
             << anim().currentLabel();
@@ -165,7 +165,7 @@ TEST_F(Ending, TheEndPoseClapsWithThreeStepsThenHoldsAndOnceDancingKeepsDancing)
     pose.gotoAndPlay("endholdclap");
     ASSERT_TRUE(runUntil([&] { return pose.currentFrame() < game::EndPose::kHoldEnd; }, 80));
     int steps = 0;
-    for (const std::string& f : playedSince(from)) {
+    for (const std::string& f : filesPlayedSince(from)) {
         steps += f.rfind("step_plain", 0) == 0 ? 1 : 0;
     }
     EXPECT_EQ(steps, 3);
