@@ -34,7 +34,8 @@ LEVEL_TAP=-14
 # attack, no delay, so its length and timing stay) and normalised.
 level_speech() { "${SOX[@]}" "$1" "$2" compand 0.0005,0.06 3:-50,-50,-24,-12,0,-4 -6 -30 norm $LEVEL_SPEECH; }
 
-# fit NAME SECONDS: makes $work/NAME.wav exactly SECONDS long (sped up, pitch kept, or padded).
+# fit NAME SECONDS: makes $work/NAME.wav exactly SECONDS long: a recording that is longer is sped up
+# (pitch kept), a shorter one padded with silence at its end.
 fit() {
     local name=$1 seconds=$2 len
     len=$(soxi -D "$work/$name.wav")
