@@ -1,6 +1,7 @@
 #include "characters/CharacterClasses.h"
 
 #include "characters/BillboardCutScene.h"
+#include "characters/Exhibit.h"
 #include "characters/Maiden.h"
 #include "characters/MaidenVoice.h"
 #include "characters/PositionalSound.h"
@@ -11,8 +12,11 @@ namespace game {
 
 void registerCharacterClasses(engine::ClipRegistry& registry) {
     for (const PositionalSoundRow& row : kPositionalSounds) {
-        if (std::string_view(row.symbol) == MaidenVoiceHolder::kSymbol) {
+        const std::string_view symbol(row.symbol);
+        if (symbol == MaidenVoiceHolder::kSymbol) {
             registry.add(row.symbol, [&row] { return std::make_unique<MaidenVoiceHolder>(row); });
+        } else if (symbol == ExhibitVoice::kKeeper || symbol == ExhibitVoice::kCreature) {
+            registry.add(row.symbol, [&row] { return std::make_unique<ExhibitVoice>(row); });
         } else {
             registry.add(row.symbol, [&row] { return std::make_unique<PositionalSound>(row); });
         }
@@ -36,6 +40,12 @@ void registerCharacterClasses(engine::ClipRegistry& registry) {
     registry.addDumpPoint("cam.main.gentrybillboard.gentry.winegirl");
     registry.addDumpPoint("cam.main.gentrybillboard.gentry.wineguy");
     registry.addDumpPoint("cam.main.section1.peeps.cuckold");
+    registry.add<ExhibitHead>(ExhibitHead::kSymbol);
+    registry.add<ExhibitFigure>(ExhibitFigure::kSymbol);
+    registry.add<ExhibitCurtains>(ExhibitCurtains::kSymbol);
+    registry.add<ExhibitFace>(ExhibitFace::kSymbol);
+    registry.addDumpPoint("cam.main.hoh9.kreb.krebhead");
+    registry.addDumpPoint("cam.main.hoh9.elephone.elephone");
     // The walkers' footstep clackers: silent on "no" (frame 1), stepping on "go".
     registry.add<RestingClip>("footclacker");
 }

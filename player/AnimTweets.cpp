@@ -8,6 +8,7 @@
 #include "body/PhysicsBody.h"
 #include "body/TouchPad.h"
 #include "player/AnimationClip.h"
+#include "player/CardPick.h"
 #include "player/PlayerHead.h"
 #include "state/GameState.h"
 
@@ -119,8 +120,8 @@ void AnimationClip::tweetScript(int frame) {
             tweeter->gotoAndStop(root.SETtweet);
             if (tweeter->currentFrame() == kRandomFeedFrame) {
                 dice = stage().random().uniform() * kRandomCards;
-                if (engine::Clip* feed = tweetFeed_.get(*tweeter)) {
-                    feed->gotoAndStop(static_cast<int>(dice) + 1);
+                if (auto* feed = dynamic_cast<CardPick*>(tweetFeed_.get(*tweeter))) {
+                    feed->pick(dice);
                 }
             }
         }

@@ -27,10 +27,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from timelines import blood, body, controls, death, elevator, figures, hall, others, pieces, player, sections, shell, sounds, voice, world  # noqa: E402
+from timelines import blood, body, controls, credits, death, elevator, ending, exhibit, feed, figures, hall, others, pieces, player, sections, shell, sounds, voice, world  # noqa: E402
 
-MODULES = (shell, body, controls, world, sections, pieces, player, others, voice, sounds, elevator, hall, death, blood,
-           figures)
+MODULES = (shell, body, controls, world, sections, pieces, player, others, voice, sounds, elevator, hall, death, blood, figures, feed, ending, exhibit, credits)
 
 
 def all_timelines():

@@ -122,8 +122,8 @@ TEST_F(SceneTweet, AShownOnceOnlyCardGivesWayToTheRandomFeed) {
     ASSERT_GE(card, 1);
     ASSERT_LE(card, RandomFeed::kCards);
     EXPECT_EQ(card, static_cast<int>(anim().dice) + 1);
-    EXPECT_EQ(root().tweetgesture, RandomFeed::gestureOf(card));
-    EXPECT_EQ(root().tweetlength, RandomFeed::lengthOf(card));
+    EXPECT_EQ(root().tweetgesture, RandomFeed::pairOf(card).gesture);
+    EXPECT_EQ(root().tweetlength, RandomFeed::pairOf(card).length);
     EXPECT_EQ(root().randomtweettimer, timer + 1);
 
     ASSERT_TRUE(Tweeter::cardOn(19).once);
@@ -138,7 +138,7 @@ TEST_F(SceneTweet, TheRandomFeedShowsTheFirstCardNotShownYetFromItsStart) {
     auto ask = [&](int from) {
         tweeter().gotoAndStop(1);
         tweeter().gotoAndStop(Tweeter::kRandomFeed);
-        feed().gotoAndStop(from);
+        dynamic_cast<RandomFeed&>(feed()).arriveAt(from);
         return feed().currentFrame();
     };
     EXPECT_EQ(ask(40), 40);
@@ -146,13 +146,13 @@ TEST_F(SceneTweet, TheRandomFeedShowsTheFirstCardNotShownYetFromItsStart) {
     EXPECT_EQ(ask(40), 42);
     EXPECT_EQ(ask(100), 100);
     EXPECT_EQ(ask(100), 1) << "it goes on from 100 to 1";
-    EXPECT_EQ(root().tweetlength, RandomFeed::lengthOf(1));
+    EXPECT_EQ(root().tweetlength, RandomFeed::pairOf(1).length);
     const int timer = root().randomtweettimer;
     for (int i = 0; i < RandomFeed::kCards - 5; ++i) {
         ask(7);
     }
     EXPECT_EQ(root().randomtweettimer, timer + RandomFeed::kCards - 5);
-    EXPECT_EQ(ask(7), RandomFeed::kAside) << "all shown: it stays on its empty frame";
+    EXPECT_EQ(ask(7), RandomFeed::kFinal) << "all shown: it rests on the final card";
     EXPECT_EQ(root().randomtweettimer, timer + RandomFeed::kCards - 5);
 }
 

@@ -71,13 +71,5 @@ def props():
     ]
 
 
-def stand_ins():
-    return [
-        # The end trigger: frame 1 unarmed, frame 2 armed (the ending itself is not built yet).
-        timeline('endTriggerStandIn', frames=2, layers=[
-            rect('trigger', w=60, h=200, left=-30, top=-200, color=INVISIBLE)]),
-    ]
-
-
 def timelines():
-    return scoreboard() + props() + stand_ins()
+    return scoreboard() + props()

@@ -9,13 +9,6 @@ from timelines.dsl import *  # noqa: F401,F403
 TINT_ART, TINT_AT = 149, 745
 TINT_FRAMES, TINT_DARK, TINT_HOLD, TINT_LIGHT = 40, 2, 20, 21
 
-# The tweet overlay: a card box over the top of the screen; one stand-in text per card frame.
-CARD_W, CARD_H = 560, 150
-CARD_X, CARD_Y = (DESIGN_W - CARD_W) / 2, 40
-TWEETER_FRAMES = 110
-FIXED_CARDS = range(3, 28)
-OTHER_CARDS = [29, 30, 31, *range(100, 111)]
-RANDOM_CARDS = 100
 
 
 # Placed at the camera's own x and y, which swing from 327 to 617 and from 145 to 830, the tint is not
@@ -39,37 +32,9 @@ def dead_tint():
     ]
 
 
-def card_text(frame, value):
-    return text('card', value, w=CARD_W - 40, h=CARD_H - 40, size=22, color='#1d2433', frm=frame, to=frame,
-                x=CARD_X + 20, y=CARD_Y + 20)
-
-
-def tweeter():
-    cards = [card_text(f, f'@trendle  card {f - 2}: typing this on my tablet in the street') for f in FIXED_CARDS]
-    cards += [card_text(f, f'@trendle  card {f}') for f in OTHER_CARDS]
-    return timeline('tweeter_1150', frames=TWEETER_FRAMES, layers=[
-        rect('cardbox', w=CARD_W, h=CARD_H, left=CARD_X, top=CARD_Y, color='#f4f1e8', frm=2),
-        *cards,
-        # the random feed stays for the overlay's whole life (it remembers what it showed) and shows on
-        # frame 2 only
-        clip('tweetsbigrandom_1151', name='biggie', x=CARD_X + 20, y=CARD_Y + 20,
-             keys=[key(1, visible=False), key(2, visible=True), key(3, visible=False)]),
-    ])
-
-
-def random_feed():
-    return timeline('tweetsbigrandom_1151', frames=RANDOM_CARDS + 1, layers=[
-        text('card', f'@trendle  random {f}: the town never sleeps', w=CARD_W - 40, h=CARD_H - 40, size=22,
-             color='#1d2433', frm=f, to=f) for f in range(1, RANDOM_CARDS + 1)])
-
-
 def timelines():
     return [
         *dead_tint(),
-        tweeter(),
-        random_feed(),
         timeline('subtitles_1190'),
-        # The credits: resting on frame 1 until the last speech line plays them (the ending fills them).
-        timeline('TMPt7bjfcmhst', frames=2),
         timeline('partysound_1100'),
     ]

@@ -371,6 +371,10 @@ def held_item(hand_keys, first, last, shapes):
 def animation_clip():
     sensors = [sensor(n, b) for n, b in SENSORS]
     keys = rig_keys()
+    # The end pose has a rig of its own: the player's own is hidden on its frame.
+    for ks in keys.values():
+        last = ks[-1]
+        ks.append(key(ANIMATION_FRAMES, visible=False, x=last['x'], y=last['y'], rot=last['rot']))
     rig = []
     for name, piece, instance in RIG_LAYERS:
         if piece in BONES:
@@ -385,6 +389,7 @@ def animation_clip():
         rect('shadow', w=60, h=8, left=-30, top=-4, color='#00000050'),
         *rig[:-1], tablet, rig[-1], *held,
         *sensors,
+        clip('endnest_49', name='endnest', frm=ANIMATION_FRAMES, to=ANIMATION_FRAMES),
     ])
 
 
