@@ -7,6 +7,7 @@
 #include "death/DeadTint.h"
 #include "death/DeathArt.h"
 #include "death/DeathZone.h"
+#include "death/DemonHolder.h"
 #include "death/SlotRotation.h"
 #include "death/SpecialDeath.h"
 #include "state/GameState.h"
@@ -48,6 +49,9 @@ void registerDeathClasses(engine::ClipRegistry& registry) {
     registry.add<DepthAnchor>("swapper_779");
     for (const CorpseSlot::Member& m : CorpseSlot::kMembers) {
         registry.add(m.symbol, [&m] { return std::make_unique<CorpseSlot>(m); });
+    }
+    for (const DemonHolder::Member& m : DemonHolder::kMembers) {
+        registry.add(m.symbol, [&m] { return std::make_unique<DemonHolder>(m); });
     }
     for (const DeathZone::Member& m : DeathZone::kMembers) {
         registry.add(m.symbol, [&m] { return std::make_unique<DeathZone>(m); });

@@ -241,6 +241,39 @@ INSTANTIATE_TEST_SUITE_P(Cases, DeadHeadItems,
                              return casename::part(item.param.what);
                          });
 
+struct SplatCase {
+    const char* what;
+    bool spike;
+    int roofDone;
+};
+
+class RoofSplat : public SpecialDeaths, public ::testing::WithParamInterface<SplatCase> {};
+
+TEST_P(RoofSplat, TheSceneBloodiesTheDeathRoofOnlyWhileTheRoofIsNotDone) {
+    const SplatCase& c = GetParam();
+    town_.root().bloodroofdone = c.roofDone;
+    // The spike plays the roof's second splat on its frame 10, the roof pair the third on its frame 6.
+    engine::Clip& splat =
+        clip(c.spike ? "cam.main.deathroof2.roof.blood.blood2" : "cam.main.deathroof2.roof.blood.blood3");
+    const int before = splat.currentFrame();
+    const Spot& s = c.spike ? kSpike : kPair;
+    ASSERT_TRUE(fallInto(s, 1));
+    const int at = c.spike ? 10 : 6;
+    for (int t = 0; t < 40 && frameOf(s.scene) < at + 3; ++t) {
+        town_.tick();
+    }
+    EXPECT_EQ(splat.currentFrame() != before, c.roofDone == 0) << "splat frame " << splat.currentFrame();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RoofSplat,
+                         ::testing::Values(SplatCase{"spike on a clean roof", true, 0},
+                                           SplatCase{"spike on a finished roof", true, 1},
+                                           SplatCase{"roof pair on a clean roof", false, 0},
+                                           SplatCase{"roof pair on a finished roof", false, 1}),
+                         [](const ::testing::TestParamInfo<SplatCase>& item) {
+                             return casename::part(item.param.what);
+                         });
+
 TEST_F(SpecialDeaths, InTheNextRunEachScenePlaysAgainAndAMedalWonBeforeShowsNoPopup) {
     for (const Spot* s : {&kSpike, &kPair}) {
         SCOPED_TRACE(s->name);

@@ -14,7 +14,7 @@ import os
 
 from timelines.dsl import *  # noqa: F401,F403
 from timelines import pieces
-from timelines.death import svg_size
+from timelines.death import HEAD, PARTS, svg_size
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TABLE = os.path.join(HERE, '..', '..', 'death', 'DeathArt.cpp')
@@ -125,25 +125,39 @@ SPIKE_FRAMES, PAIR_FRAMES = 325, 203
 FACE_FRAMES, FACE_FINAL = 200, 170
 
 
+def dead_figure(symbol, head=None):
+    """The dead hero as the corpses lie: the player's own rig pieces on his back along x, head toward +x,
+    the anchor on the ground under the chest; `head` (a symbol) at the corpse's head spot, or none."""
+    layers = [clip(part, x=dx, y=dy) for _name, part, dx, dy in PARTS]
+    if head is not None:
+        layers.append(clip(head, x=HEAD[1], y=HEAD[2]))
+    return timeline(symbol, layers=layers)
+
+
 def spike_scene():
-    """The player run through by the spike: from the impact on frame 2 he hangs on its tip and slides a
-    little way down; the tip itself turns red at the impact."""
-    body_w, body_h = svg_size('deathSpikebody')
-    skin_w, skin_h = svg_size('deathSkin')
+    """The player run through by the spike: from the impact on frame 2 he lies across its tip, which comes
+    out through his chest red, and slides a little way down it; his torn shirt and skin hang under him."""
     tip = timeline('deathSpikeTip', frames=2, layers=[
+        rect('steelRim', w=12, h=64, left=-6, top=-62, color=INK),
         rect('steel', w=8, h=60, left=-4, top=-60, color=CONCRETE),
         rect('point', w=4, h=14, left=-2, top=-74, color=CONCRETE),
         rect('blood', w=8, h=36, left=-4, top=-60, color=BLOOD, frm=2),
         rect('drip', w=4, h=22, left=-2, top=-74, color=BLOOD, frm=2),
     ])
-    slide = lambda dx, dy: [key(2, x=dx, y=dy - 30), key(3, tween=True, x=dx, y=dy - 30),  # noqa: E731
-                            key(40, x=dx, y=dy)]
+    figure = dead_figure('spikeFigure', head='corpseHeadStages7')
+    # The chest (22 px above the figure's anchor) ends 14 px under the point, which shows through it.
+    slide = lambda dx, dy: [key(2, x=dx, y=dy - 30, rot=-8), key(3, tween=True, x=dx, y=dy - 30, rot=-8),  # noqa: E731
+                            key(40, x=dx, y=dy, rot=-4)]
+    scale = 0.6
+    body_w, body_h = (v * scale for v in svg_size('deathSpikebody'))
+    skin_w, skin_h = (v * scale for v in svg_size('deathSkin'))
     scene = timeline('DEADSCENE_455', frames=SPIKE_FRAMES, layers=[
-        clip('deathspikebodynest_502', frm=2, rot=0, keys=slide(-body_w / 2, -body_h + 10)),
-        clip('deathSkinnest_501', frm=2, keys=slide(-skin_w / 2, -body_h - skin_h + 20)),
+        clip('deathspikebodynest_502', frm=2, sx=scale, sy=scale, keys=slide(-body_w / 2, -60 - body_h / 2 + 30)),
+        clip('deathSkinnest_501', frm=2, sx=scale, sy=scale, keys=slide(-skin_w / 2 - 30, -60 - skin_h / 2 + 40)),
+        clip('spikeFigure', frm=2, keys=slide(4, -38)),
         clip('deathSpikeTip', name='spike'),
     ])
-    return [tip, scene]
+    return [tip, figure, scene]
 
 
 def dead_head():
@@ -182,13 +196,16 @@ def dead_head():
 
 
 def roof_pair_scene():
-    """The player dropping onto the roof pair: his body comes down on frame 2 to 6 (the impact) and lies
-    across the roof, his dead head beside it."""
-    bw, bh = svg_size('deathPokebody')
+    """The player dropping onto the roof pair: he comes down on frame 2 to 6 (the impact) and lies on his
+    back across the roof like a corpse, his own dead head at his shoulders and his torn trousers by him."""
+    figure = dead_figure('pairFigure')
     fall = lambda x, y, rot: [key(2, tween=True, x=x, y=y - 160, rot=rot - 60), key(6, x=x, y=y, rot=rot)]  # noqa: E731
-    return [timeline('goblindropper_526', frames=PAIR_FRAMES, layers=[
-        clip('deathpokebodynest_534', frm=2, keys=fall(-bh / 2 + 10, -bw + 6, 90)),
-        clip('deathhead_527', name='head', frm=2, keys=fall(bh / 2 + 26, -26, 0)),
+    scale = 0.6
+    bw, bh = (v * scale for v in svg_size('deathPokebody'))
+    return [figure, timeline('goblindropper_526', frames=PAIR_FRAMES, layers=[
+        clip('deathpokebodynest_534', frm=2, sx=scale, sy=scale, keys=fall(-90 - bw / 2, -bh, 0)),
+        clip('pairFigure', frm=2, keys=fall(0, 0, 0)),
+        clip('deathhead_527', name='head', frm=2, keys=fall(HEAD[1], HEAD[2], 0)),
     ])]
 
 
