@@ -49,18 +49,6 @@ for i in 1 2 3 4 5; do
     synth $LEVEL_SPLAT "splat$i" synth 0.32 brownnoise lowpass $((250 + 60 * i)) synth 0.32 sine mix $((70 + 8 * i)) fade q 0.002 0.32 0.28
 done
 
-# fit NAME SECONDS: makes $work/NAME.wav exactly SECONDS long: a recording that is longer is sped up
-# (pitch kept), a shorter one padded with silence at its end.
-fit() {
-    local name=$1 seconds=$2 len
-    len=$(soxi -D "$work/$name.wav")
-    if awk "BEGIN { exit !($len > $seconds) }"; then
-        "${SOX[@]}" "$work/$name.wav" "$work/$name.fit.wav" tempo -s "$(awk "BEGIN { print $len / $seconds }")"
-        mv "$work/$name.fit.wav" "$work/$name.wav"
-    fi
-    "${SOX[@]}" "$work/$name.wav" "$work/$name.fit.wav" pad 0 "$seconds" trim 0 "$seconds" fade q 0 "$seconds" 0.03
-    mv "$work/$name.fit.wav" "$work/$name.wav"
-}
 
 # say OUT ESPEAK-ARGS... TEXT: one utterance, levelled, leading silence cut.
 say() {

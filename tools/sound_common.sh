@@ -33,3 +33,16 @@ LEVEL_TAP=-14
 # level_speech IN OUT: a voice recording compressed (3:1 above -24 dB, soft knee, half-millisecond
 # attack, no delay, so its length and timing stay) and normalised.
 level_speech() { "${SOX[@]}" "$1" "$2" compand 0.0005,0.06 3:-50,-50,-24,-12,0,-4 -6 -30 norm $LEVEL_SPEECH; }
+
+# fit NAME SECONDS: makes $work/NAME.wav exactly SECONDS long: a recording that is longer is sped up
+# (pitch kept), a shorter one padded with silence at its end.
+fit() {
+    local name=$1 seconds=$2 len
+    len=$(soxi -D "$work/$name.wav")
+    if awk "BEGIN { exit !($len > $seconds) }"; then
+        "${SOX[@]}" "$work/$name.wav" "$work/$name.fit.wav" tempo -s "$(awk "BEGIN { print $len / $seconds }")"
+        mv "$work/$name.fit.wav" "$work/$name.wav"
+    fi
+    "${SOX[@]}" "$work/$name.wav" "$work/$name.fit.wav" pad 0 "$seconds" trim 0 "$seconds" fade q 0 "$seconds" 0.03
+    mv "$work/$name.fit.wav" "$work/$name.wav"
+}

@@ -84,7 +84,7 @@ struct ZoneCase {
     bool plays;
 };
 
-std::string caseName(const ::testing::TestParamInfo<ZoneCase>& info) {
+template <class Case> std::string caseName(const ::testing::TestParamInfo<Case>& info) {
     return casename::part(info.param.what);
 }
 
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SpecialZone, ::testing::Values(
     ZoneCase{"spike done already", true, 1, true, false},
     ZoneCase{"roof pair facing left", false, -1, false, true},
     ZoneCase{"roof pair facing right", false, 1, false, true},
-    ZoneCase{"roof pair done already", false, 1, true, false}), caseName);
+    ZoneCase{"roof pair done already", false, 1, true, false}), caseName<ZoneCase>);
 // clang-format on
 
 struct SceneFrame {
@@ -237,9 +237,7 @@ TEST_P(DeadHeadItems, TheDeadHeadWearsOnlyTheItemsTakenWhenItIsMade) {
 INSTANTIATE_TEST_SUITE_P(Cases, DeadHeadItems,
                          ::testing::Values(ItemsCase{"neither", 0, 0}, ItemsCase{"glasses only", 1, 0},
                                            ItemsCase{"moustache only", 0, 1}, ItemsCase{"both", 1, 1}),
-                         [](const ::testing::TestParamInfo<ItemsCase>& item) {
-                             return casename::part(item.param.what);
-                         });
+                         caseName<ItemsCase>);
 
 struct SplatCase {
     const char* what;
@@ -270,9 +268,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RoofSplat,
                                            SplatCase{"spike on a finished roof", true, 1},
                                            SplatCase{"roof pair on a clean roof", false, 0},
                                            SplatCase{"roof pair on a finished roof", false, 1}),
-                         [](const ::testing::TestParamInfo<SplatCase>& item) {
-                             return casename::part(item.param.what);
-                         });
+                         caseName<SplatCase>);
 
 TEST_F(SpecialDeaths, InTheNextRunEachScenePlaysAgainAndAMedalWonBeforeShowsNoPopup) {
     for (const Spot* s : {&kSpike, &kPair}) {

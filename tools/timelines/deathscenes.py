@@ -212,10 +212,11 @@ def roof_pair_scene():
 # --- The clip inside the death-spike section -----------------------------------------------------------
 
 # World x and y of the two spots (the section stands at x 1400, y 0): the spike's tip on the cell tower,
-# the roof pair on the death roof. The scenes move the body to x 350 and 622.
+# the roof pair on the death roof's parapet (the section lies behind the roof's building, so the pair
+# lies along its top edge to be seen). The scenes move the body to x 350 and 622.
 SECTION_AT = (1400, 0)
 SPIKE_AT = (466, -1346)
-PAIR_AT = (622, -1056)
+PAIR_AT = (622, -1100)
 FIGURES = ('rooftrendle1_504', 'rooftrendle2_519')
 
 

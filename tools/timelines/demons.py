@@ -55,7 +55,7 @@ def figure(symbol, skin, eyes, height=100, width=50, frames=16, labels=()):
     ]), timeline(symbol + 'Arm', layers=[*outlined('arm', 8, h * 0.35, -4, 0, skin, line=2)])
 
 
-def holder(symbol, demon, hit_w=120, hit_h=160, rise=None, extra=()):
+def holder(symbol, demon, hit_w=120, hit_h=180, rise=None, extra=()):
     """A holder: its hit area, and from frame 2 its demon rising by `rise` px to stand at the origin."""
     rise = hit_h * 0.6 if rise is None else rise
     return timeline(symbol, frames=HOLDER_FRAMES, layers=[
@@ -71,9 +71,9 @@ def timelines():
     shootable = SHOOTABLE
     if not made_elsewhere(SHOOTABLE):
         shootable = 'blackonblondeDemonStandIn'
-        out += figure(shootable, BLOOD, GOLD, labels=[('looper', 9)])
-    out += figure('iphoneDemon', DUSK, NEON, height=80, width=44, frames=10)
-    out += figure('detritusDemon', '#6b6f3a', GOLD, height=70, width=60, frames=20)
+        out += figure(shootable, BLOOD, GOLD, height=170, width=70, labels=[('looper', 9)])
+    out += figure('iphoneDemon', DUSK, NEON, height=130, width=60, frames=10)
+    out += figure('detritusDemon', '#6b6f3a', GOLD, height=120, width=80, frames=20)
     out += figure('cuckoldDemon', BLOOD, CREAM, height=50, width=26, frames=12)
     out += [
         holder('demonloaderblackonblonde_131', shootable),
@@ -86,6 +86,6 @@ def timelines():
     # them; until those tables make the holders, each holds a demon of its own only.
     for symbol, demon in (('gentrynest_582', 'partyDemon'), ('veskloader_326', 'singerDemon')):
         if not made_elsewhere(symbol):
-            out += figure(demon, BLOOD if demon == 'partyDemon' else DUSK, GOLD, height=90, width=46, frames=14)
+            out += figure(demon, BLOOD if demon == 'partyDemon' else DUSK, GOLD, height=150, width=64, frames=14)
             out.append(holder(symbol, demon))
     return out
