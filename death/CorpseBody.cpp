@@ -6,6 +6,7 @@
 #include "death/BloodStage.h"
 #include "death/CorpseManager.h"
 #include "death/CorpseSlot.h"
+#include "death/TalkingCorpse.h"
 #include "player/SoundBank.h"
 #include "state/GameState.h"
 #include "world/World.h"
@@ -16,21 +17,6 @@
 namespace game {
 
 namespace {
-
-/// A talking scene as far as the corpse's road needs it: the scene marks its flag on its first frame and
-/// ends with a jump-and-stop to its decision frame, which then releases the player.
-struct TalkingScene {
-    int first;
-    int last;
-    int CorpseManager::*flag;
-    std::string_view decision;
-};
-constexpr std::array<TalkingScene, 4> kScenes{{
-    {648, 887, &CorpseManager::angle1can1, "angle1dead"},
-    {892, 1142, &CorpseManager::angle1can2, "angle1dead"},
-    {1147, 1470, &CorpseManager::angle2can1, "angle2dead"},
-    {1474, 1567, &CorpseManager::angle2can2, "angle2dead"},
-}};
 
 /// `megasplat`'s order of the screen zones: the centre first, then outward.
 constexpr std::array<int, 5> kZoneOrder{3, 2, 4, 1, 5};
@@ -286,22 +272,10 @@ void CorpseBody::worldStep(double step) {
     }
 }
 
-// ---- Talking scenes (their content comes with the scenes themselves) ------------------------------------
+// ---- Talking scenes (TalkingCorpse.cpp) ------------------------------------------------------------
 
 bool CorpseBody::sceneScript(int frame) {
-    for (const TalkingScene& scene : kScenes) {
-        if (frame == scene.first) {
-            if (CorpseManager* m = manager()) {
-                m->*scene.flag = 1;
-            }
-            return true;
-        }
-        if (frame == scene.last) {
-            gotoAndStop(scene.decision);
-            return true;
-        }
-    }
-    return false;
+    return talkingSceneFrame(*this, frame);
 }
 
 // ---- Removal ----------------------------------------------------------------------------------------------

@@ -5,9 +5,13 @@
 #include "death/CorpseManager.h"
 #include "death/CorpseSlot.h"
 #include "death/DeadTint.h"
+#include "death/DeathArt.h"
 #include "death/DeathZone.h"
+#include "death/DemonHolder.h"
 #include "death/SlotRotation.h"
+#include "death/SpecialDeath.h"
 #include "state/GameState.h"
+#include "world/ArtPiece.h"
 #include "world/RestingClip.h"
 
 #include <memory>
@@ -46,6 +50,9 @@ void registerDeathClasses(engine::ClipRegistry& registry) {
     for (const CorpseSlot::Member& m : CorpseSlot::kMembers) {
         registry.add(m.symbol, [&m] { return std::make_unique<CorpseSlot>(m); });
     }
+    for (const DemonHolder::Member& m : DemonHolder::kMembers) {
+        registry.add(m.symbol, [&m] { return std::make_unique<DemonHolder>(m); });
+    }
     for (const DeathZone::Member& m : DeathZone::kMembers) {
         registry.add(m.symbol, [&m] { return std::make_unique<DeathZone>(m); });
     }
@@ -58,7 +65,21 @@ void registerDeathClasses(engine::ClipRegistry& registry) {
         registry.add<RestingClip>("corpseHeadStages" + std::to_string(v));
     }
     for (int f = 15; f <= 17; ++f) {
+        // A talking face rests, dead, on frame 1 until its scene plays it, and after its last frame.
         registry.add<RestingClip>("corpseHeadScene" + std::to_string(f));
+    }
+    // The death art, drawn through the root's DeadCache on first use.
+    for (const ArtPieceRow& row : deathArtPieces()) {
+        registry.add(row.symbol, [&row] { return std::make_unique<ArtPiece>(row); });
+    }
+    // The special death scenes and what they hold: the spike's tip (clean, then bloody), the dead head
+    // with its worn items (frame 1 worn, 2 not) and its face, which rests until the scene plays it.
+    registry.add<SpikeScene>(SpikeScene::kSymbol);
+    registry.add<RoofPairScene>(RoofPairScene::kSymbol);
+    registry.add<DeadHead>(DeadHead::kSymbol);
+    for (const char* symbol :
+         {"deathSpikeTip", "deadHeadFace", "deadHeadMoustache", "deadHeadLens", "deadHeadBridge"}) {
+        registry.add<RestingClip>(symbol);
     }
 }
 

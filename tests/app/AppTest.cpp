@@ -89,7 +89,7 @@ TEST(App, AHeadlessRunFromLaunchPrintsTheStateAsJson) {
     const AppRun r = runApp("--headless --frames 330 --save-dir " + fs::temp_directory_path().string() +
                             " --assets " TRENDLE_ASSETS_DIR);
     ASSERT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_NE(r.output.find("\"cachedBitmaps\": 328"), std::string::npos) << r.output.substr(0, 2000);
+    EXPECT_NE(r.output.find("\"cachedBitmaps\": 329"), std::string::npos) << r.output.substr(0, 2000);
     EXPECT_NE(r.output.find("\"frameRate\": 60"), std::string::npos);
 }
 

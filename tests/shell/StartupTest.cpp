@@ -34,12 +34,13 @@ TEST_F(Startup, TheLoaderCachesAboutOneBitmapPerFrameWhileTheRootWaitsOnFrameFou
         int fps;
     };
     // The loader is created with the root, so after tick t it stands on frame t + 1. The town, created
-    // by the root's frame 5, adds the eight bitmaps that its art pieces rasterise themselves, and the dark
-    // tint created with it its own tint bitmap.
+    // by the root's frame 5, adds the eight bitmaps that its art pieces rasterise themselves, the dark
+    // tint created with it its own tint bitmap, and the idle corpses' base head, rasterised on its first
+    // use.
     const Step steps[] = {
         {1, 2, 2, 0, 30},       {2, 3, 3, 1, 30},       {3, 4, 4, 2, 60},       {100, 4, 101, 99, 60},
         {129, 4, 130, 128, 60}, {130, 4, 131, 128, 60}, {131, 4, 132, 129, 60}, {133, 4, 134, 132, 60},
-        {320, 4, 321, 319, 60}, {321, 5, 322, 328, 60},
+        {320, 4, 321, 319, 60}, {321, 5, 322, 329, 60},
     };
     for (const Step& s : steps) {
         run(s.tick - stage().tickCount());
@@ -90,12 +91,15 @@ TEST_F(Startup, EveryStartUpBitmapIsRasterisedOnceByTheLoaderAndTheWorldReusesTh
     }
     const std::uint64_t made = art.storesMade();
 
-    // The jump creates the world, whose self-caching clips take the prepared pixels; the title, the
-    // tap, the fade and play rasterise nothing more.
-    run(31);
+    // The jump creates the world, whose self-caching clips take the prepared pixels and whose idle
+    // corpses rasterise their base head on its first use (once for all thirteen); the title, the tap,
+    // the fade and play rasterise nothing more.
+    run(1);
+    EXPECT_EQ(art.storesMade(), made + 1);
+    run(30);
     tap("(loadgraphic_1118).butt");
     ASSERT_TRUE(runUntil([&] { return root().currentFrame() == 30; }));
-    EXPECT_EQ(art.storesMade(), made);
+    EXPECT_EQ(art.storesMade(), made + 1);
 
     // Timeline art that the cache holds transparent shows the cache's own store.
     std::vector<const engine::Clip*> clips;

@@ -194,8 +194,9 @@ TEST_F(ArtPieces, EveryPieceInTheTownPlacesExactlyItsBitmapsFromTheCache) {
         EXPECT_EQ(piece->playing(), piece->row().keepsPlaying) << piece->row().symbol;
     }
     // All but the three fallen roof figures, which show only when their scene does, and the bloodied
-    // death roof, which shows from the roof's second frame.
-    EXPECT_EQ(seen.size(), 310u);
+    // death roof, which shows from the roof's second frame; with them the idle corpses' base head.
+    EXPECT_EQ(seen.size(), 311u);
+    EXPECT_EQ(seen.count("deathHead1nest_673"), 1u);
     EXPECT_EQ(seen.count("goblinroofbloodynest_665"), 0u);
     EXPECT_EQ(log.str(), "");
 }
@@ -206,18 +207,25 @@ TEST_F(ArtPieces, TheTownsCreationRasterisesOnlyTheOwnRasterisedBitmaps) {
     ASSERT_EQ(root().cachedData->size(), 319u);
     run(1);
     ASSERT_NE(root().find("cam.main"), nullptr);
-    // The eight own rasterisings, once per instance, and the dark tint's own bitmap; nothing else.
-    EXPECT_EQ(root().cachedData->size(), 328u);
+    // The eight own rasterisings, once per instance, the dark tint's own bitmap and the first use of the
+    // idle corpses' base head (once, however many corpses show it); nothing else.
+    EXPECT_EQ(root().cachedData->size(), 329u);
     EXPECT_NE(root().cachedData->find("deadtint"), nullptr);
+    EXPECT_NE(root().cachedData->find("deathHead1"), nullptr);
     std::size_t ownInstances = 0;
+    std::set<std::string_view> firstUses;
     std::vector<const ArtPiece*> pieces;
     collectPieces(*root().find("cam.main"), pieces);
     for (const ArtPiece* p : pieces) {
         for (const ArtCall& call : p->row().calls()) {
             ownInstances += game::placesBitmap(call.kind) ? 0 : 1;
+            if (call.kind == ArtCallKind::FirstUse) {
+                firstUses.insert(call.bitmap);
+            }
         }
     }
-    EXPECT_EQ(root().cachedData->storesMade(), 319u + ownInstances + 1);
+    EXPECT_EQ(firstUses.size(), 1u);
+    EXPECT_EQ(root().cachedData->storesMade(), 319u + ownInstances + 1 + firstUses.size());
     struct Own {
         std::string_view bitmap;
         bool opaque;

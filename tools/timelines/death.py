@@ -76,24 +76,11 @@ LIMBS = {
     'corpseHand': (['trendleRigHandOpen'], 30),
     'corpseFoot': (['trendleRigUpperLeg', 'trendleRigLowerLeg', 'trendleRigFoot'], 40),
 }
-# The ten head variants and their damage stages (variant 3 has one stage fewer), and the scene heads.
-HEAD_STAGES = {v: ['deathHead%d%s' % (v, s) for s in ('', 'a', 'b', 'c', 'd')] for v in range(1, 11)}
-HEAD_STAGES[3] = HEAD_STAGES[3][:4]
-HEAD_FRAMES = 17
-SCENE_HEADS = {15: 'deathHeadOMG', 16: 'deathHeadOMG', 17: 'deathHeadpoke'}
-HEAD_SCALE = 0.75
-
-
 def svg_size(name):
     with open(os.path.join(ART_DIR, name + '.svg'), encoding='utf-8') as f:
         head = f.read(400)
     m = re.search(r'width="([\d.]+)(?:px)?" height="([\d.]+)', head)
     return float(m.group(1)), float(m.group(2))
-
-
-def centred_art(name, scale, **fields):
-    w, h = svg_size(name)
-    return art(name, x=-w * scale / 2, y=-h * scale / 2, sx=scale, sy=scale, **fields)
 
 
 def turned_art(name, cx, theta, **fields):
@@ -117,21 +104,6 @@ def limb(symbol):
             layers.append(turned_art(piece, at, theta, frm=frame, to=frame))
         at -= length / 2
     return timeline(symbol, frames=2, layers=layers)
-
-
-def head_clips():
-    out = []
-    for v, stages in HEAD_STAGES.items():
-        out.append(timeline('corpseHeadStages%d' % v, frames=len(stages), layers=[
-            centred_art(a, HEAD_SCALE, frm=i + 1, to=i + 1) for i, a in enumerate(stages)]))
-    for f, a in SCENE_HEADS.items():
-        out.append(timeline('corpseHeadScene%d' % f, frames=2, layers=[centred_art(a, HEAD_SCALE)]))
-    layers = []
-    for f in range(1, HEAD_FRAMES + 1):
-        symbol = 'corpseHeadScene%d' % f if f in SCENE_HEADS else 'corpseHeadStages%d' % (f if f <= 10 else 1)
-        layers.append(clip(symbol, name='head', frm=f, to=f))
-    out.append(timeline('corpseHead', frames=HEAD_FRAMES, layers=layers))
-    return out
 
 
 # --- Poses along the body's frames ------------------------------------------------------------------
@@ -243,7 +215,10 @@ def corpse_body(roof):
     for name, left, top, w, h in AREAS:
         layers.append(rect(name, w=w, h=h, left=left, top=top, color=INVISIBLE,
                            keys=[key(f, tween=t, x=round(p['x'], 2), y=round(p['y'], 2)) for f, p, t in track]))
-    return timeline(BODY, frames=BODY_FRAMES, labels=BODY_LABELS, layers=layers)
+    # The fourth talking scene has no talking face: the corpse groans where it lies, on the scene's
+    # second frame (the head and the talking faces: tools/timelines/deathscenes.py).
+    return timeline(BODY, frames=BODY_FRAMES, labels=BODY_LABELS, layers=layers,
+                    sounds=[sound(1475, 'corpse_angle2can2.mp3')])
 
 
 # --- The manager's children -------------------------------------------------------------------------
@@ -303,7 +278,6 @@ def timelines():
         *slots(),
         corpse_body(roof),
         *[limb(symbol) for symbol in LIMBS],
-        *head_clips(),
         timeline(ANCHOR, layers=[rect('marker', w=4, h=4, color=INVISIBLE)]),
         timeline(ROTATION, frames=ROTATION_FRAMES),
         two_frame_area('corpseLedge', d['ledge']),

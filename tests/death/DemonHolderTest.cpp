@@ -1,0 +1,154 @@
+// The demon holders in the real town: a demon comes out one frame per frame while the ghost stands on
+// its hidden hit area and sinks back when he leaves, only while he is dead; the shootable demon's holder
+// restarts it at "looper" once it has been shot, and the detritus holder places its bitmap once.
+#include "death/DemonHolder.h"
+
+#include "CaseName.h"
+#include "TownFixture.h"
+
+#include <string>
+
+namespace deathtest {
+
+namespace {
+
+using game::DemonHolder;
+
+struct HolderCase {
+    const char* what;
+    const char* path;
+    double x; ///< where the body stands on the holder's hit area (world x, on the street)
+};
+
+std::string caseName(const ::testing::TestParamInfo<HolderCase>& info) {
+    return casename::part(info.param.what);
+}
+
+class DemonHolders : public ::testing::TestWithParam<HolderCase> {
+protected:
+    void SetUp() override { ASSERT_TRUE(town_.ok()); }
+
+    DemonHolder& holder(const std::string& path) {
+        auto* h = dynamic_cast<DemonHolder*>(town_.root().find(path));
+        EXPECT_NE(h, nullptr) << path;
+        return *h;
+    }
+    void standOn(double x, bool dead) {
+        town_.standAt(x, 0, 1);
+        if (dead) {
+            town_.body().gotoAndStop("dead");
+        }
+    }
+    void leave(double x) { town_.body().setX(x + 600); }
+
+    Town town_;
+};
+
+TEST_P(DemonHolders, TheDemonComesOutWhileTheGhostOverlapsItAndSinksBackWhenHeLeaves) {
+    const HolderCase& c = GetParam();
+    DemonHolder& h = holder(c.path);
+    const engine::Clip* hit = h.child("demonHit");
+    ASSERT_NE(hit, nullptr);
+    EXPECT_FALSE(hit->visible());
+    EXPECT_EQ(h.currentFrame(), 1);
+
+    // The living player on the spot brings nothing out.
+    standOn(c.x, false);
+    ASSERT_TRUE(town_.body().child("core")->hitTest(*hit));
+    town_.tick(8);
+    EXPECT_EQ(h.currentFrame(), 1);
+
+    // The ghost: one frame out per frame on the spot, up to the last.
+    standOn(c.x, true);
+    ASSERT_EQ(town_.guts().dead, 1);
+    const int start = h.currentFrame();
+    town_.tick(5);
+    EXPECT_EQ(h.currentFrame(), start + 5);
+    EXPECT_FALSE(h.playing());
+    town_.tick(h.totalFrames());
+    EXPECT_EQ(h.currentFrame(), h.totalFrames());
+    ASSERT_NE(h.child("demon"), nullptr);
+    EXPECT_TRUE(h.child("demon")->visible());
+
+    // Leaving: one frame back per frame, down to the rest, where it stays.
+    leave(c.x);
+    town_.tick(4);
+    EXPECT_EQ(h.currentFrame(), h.totalFrames() - 4);
+    town_.tick(h.totalFrames());
+    EXPECT_EQ(h.currentFrame(), 1);
+    EXPECT_EQ(h.child("demon"), nullptr) << "frame 1 shows no demon";
+
+    // Back on the spot for three frames and off again: back at rest three frames later.
+    standOn(c.x, true);
+    const int before = h.currentFrame();
+    town_.tick(3);
+    const int out = h.currentFrame();
+    EXPECT_GT(out, before);
+    leave(c.x);
+    town_.tick(out - 1);
+    EXPECT_EQ(h.currentFrame(), 1);
+
+    // Given back to life halfway out, the holder keeps its frame whatever he overlaps.
+    standOn(c.x, true);
+    town_.tick(4);
+    const int kept = h.currentFrame();
+    town_.body().gotoAndStop("alive");
+    ASSERT_EQ(town_.guts().dead, 0);
+    town_.tick(6);
+    EXPECT_EQ(h.currentFrame(), kept);
+    leave(c.x);
+    town_.tick(6);
+    EXPECT_EQ(h.currentFrame(), kept);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, DemonHolders, ::testing::Values(
+    HolderCase{"blackonblonde by the main building", "cam.main.blackdemon", -150},
+    HolderCase{"detritus by the party", "cam.main.gentrybillboard.pilkdemon", -1340},
+    HolderCase{"dancing phone on the tutorial road", "cam.main.tutroad2.iphone", -1650}), caseName);
+// clang-format on
+
+TEST_F(DemonHolders, OnceShotTheBlackonblondeDemonStartsAtLooperOnEveryArrivalOnFrameTwo) {
+    DemonHolder& h = holder("cam.main.blackdemon");
+    standOn(-150, true);
+    town_.tick(1);
+    ASSERT_EQ(h.currentFrame(), 2);
+    engine::Clip* demon = h.child("demon");
+    ASSERT_NE(demon, nullptr);
+    const int looper = demon->frameOfLabel("looper");
+    ASSERT_GT(looper, 1);
+    EXPECT_LT(demon->currentFrame(), looper) << "not shot yet: it starts at its beginning";
+    town_.root().demonshot = 1;
+    town_.tick(2); // frames 3 and 4
+    leave(-150);
+    town_.tick(2); // back to 3, then 2
+    ASSERT_EQ(h.currentFrame(), 2);
+    EXPECT_EQ(h.child("demon")->currentFrame(), looper) << "a step back from 3 arrives on 2 too";
+    EXPECT_TRUE(h.child("demon")->playing());
+}
+
+TEST_F(DemonHolders, TheDetritusHolderPlacesItsBitmapOnceHoweverOftenItReturnsToRest) {
+    DemonHolder& h = holder("cam.main.gentrybillboard.pilkdemon");
+    EXPECT_EQ(h.loadcrap, 1);
+    auto bitmaps = [&h] {
+        int n = 0;
+        for (const auto& c : h.children()) {
+            n += c->contentKind() == engine::ContentKind::Bitmap && c->className().empty() ? 1 : 0;
+        }
+        return n;
+    };
+    EXPECT_EQ(bitmaps(), 1);
+    for (int round = 0; round < 3; ++round) {
+        standOn(-1340, true);
+        town_.tick(3);
+        leave(-1340);
+        town_.tick(6);
+        ASSERT_EQ(h.currentFrame(), 1);
+    }
+    EXPECT_EQ(bitmaps(), 1);
+    EXPECT_EQ(h.loadcrap, 1);
+}
+
+} // namespace
+
+} // namespace deathtest
