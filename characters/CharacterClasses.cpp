@@ -20,6 +20,7 @@ void registerCharacterClasses(engine::ClipRegistry& registry) {
         } else {
             registry.add(row.symbol, [&row] { return std::make_unique<PositionalSound>(row); });
         }
+        registry.addDumpPoint(PositionalSound::dumpKey(row));
     }
     for (const MaidenTrackRow& row : kMaidenTracks) {
         registry.add(row.symbol, [&row] { return std::make_unique<MaidenTrack>(row); });
@@ -27,7 +28,6 @@ void registerCharacterClasses(engine::ClipRegistry& registry) {
     registry.add<Maiden>(Maiden::kSymbol);
     registry.add<MaidenHead>(MaidenHead::kSymbol);
     registry.addDumpPoint("cam.main.hohMaiden.maid.maid");
-    registry.addDumpPoint("cam.main.maidensound");
     registry.add<BillboardCutScene>(BillboardCutScene::kSymbol);
     registry.add<HotTubMaiden>(HotTubMaiden::kSymbol);
     registry.add<WineGirl>(WineGirl::kSymbol);

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
+#include <utility>
 
 namespace game {
 
@@ -323,6 +325,35 @@ void PositionalSound::sounderTimeline() {
     knobdiffy = mix.volume;
     engine::Clip* levelled = target != nullptr ? target : this;
     levelled->setSoundTransform(knobdiffy / 100, panner / 100);
+}
+
+std::string PositionalSound::dumpKey(const PositionalSoundRow& row) {
+    // The title song's copy is GameRoot's own child; every other member stands in the world.
+    return row.source == SoundSource::TitleSpeaker ? std::string(row.instance)
+                                                   : std::string("cam.main.") + row.instance;
+}
+
+void PositionalSound::dumpFields(nlohmann::json& out) const {
+    out["volume"] = knobdiffy;
+    out["pan"] = panner;
+    out["nowplaying"] = nowplaying;
+    if (streamed()) {
+        out["channel"] = channel;
+        out["pausePoint"] = pausePoint;
+    }
+    static constexpr std::pair<double PositionalSound::*, const char*> kOwnFades[] = {
+        {&PositionalSound::pornofade, "pornofade"}, {&PositionalSound::gentryfade, "gentryfade"},
+        {&PositionalSound::dromfade, "dromfade"},   {&PositionalSound::pilkfade, "pilkfade"},
+        {&PositionalSound::fader, "fader"},
+    };
+    for (const auto& [field, name] : kOwnFades) {
+        if (row_.ownFade == field) {
+            out[name] = this->*field;
+        }
+    }
+    if (row_.quirk == SoundQuirk::NeedsSpecialDelay) {
+        out["specialDelay"] = specialDelay;
+    }
 }
 
 } // namespace game

@@ -38,6 +38,7 @@
 #include "player/SongChannel.h"
 
 #include <array>
+#include <string>
 
 namespace game {
 
@@ -144,6 +145,12 @@ public:
 
     /// The per-frame pass.
     void sounder();
+
+    /// The state dump's key for the member placed under `instance`: its path from the root.
+    static std::string dumpKey(const PositionalSoundRow& row);
+    /// Level and pan in percent as last set, whether it sounds, and for a streamed member its channel
+    /// and pause point; its own fade field and the party ambience's `specialDelay` where it has them.
+    void dumpFields(nlohmann::json& out) const override;
 
     // DuckedSound: the member's own fade field (nothing for a member without one).
     double volumeCut() const override;

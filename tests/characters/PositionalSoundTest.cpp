@@ -189,6 +189,45 @@ TEST_F(Sounds, AStreamedMemberPlaysAtTheLevelAndPanOfItsDistance) {
     }
 }
 
+TEST_F(Sounds, TheStateDumpShowsEveryMembersLevelPanAndWhereAPausedSongWillResume) {
+    for (const auto& row : game::kPositionalSounds) {
+        SCOPED_TRACE(row.instance);
+        game::PositionalSound& m = member(row.instance);
+        const std::string key = game::PositionalSound::dumpKey(row);
+        ASSERT_TRUE(dump()["clips"].contains(key));
+        if (!m.streamed()) {
+            EXPECT_EQ(dump()["clips"][key]["volume"], m.knobdiffy);
+            continue;
+        }
+        startUp(m);
+        place(m, 300, 40);
+        tick(30);
+        const game::SoundMix mix = game::mixFor(m.row(), 300, 40, 0);
+        nlohmann::json d = dump()["clips"][key];
+        EXPECT_EQ(d["nowplaying"], 1);
+        EXPECT_EQ(d["channel"], m.channel);
+        EXPECT_NEAR(d["volume"].get<double>(), mix.volume, 1e-9);
+        EXPECT_NEAR(d["pan"].get<double>(), mix.pan, 1e-9);
+        const double heardAt = audio.position(m.channel);
+        gate(m, false);
+        tick();
+        d = dump()["clips"][key];
+        EXPECT_EQ(d["nowplaying"], 0);
+        if (row.quirk == game::SoundQuirk::NoPausePoint) {
+            EXPECT_EQ(d["pausePoint"], 0);
+        } else {
+            EXPECT_GT(d["pausePoint"].get<double>(), 0);
+            EXPECT_NEAR(d["pausePoint"].get<double>(), heardAt, 1000.0 / stage().frameRate() + 1);
+        }
+    }
+    // The ducking fields and the party ambience's delay are shown on the members that have them.
+    member("porno").pornofade = 35;
+    member("gentry").specialDelay = 1;
+    EXPECT_EQ(dump()["clips"]["cam.main.porno"]["pornofade"], 35);
+    EXPECT_EQ(dump()["clips"]["cam.main.gentry"]["specialDelay"], 1);
+    EXPECT_FALSE(dump()["clips"]["cam.main.gorv"].contains("pornofade"));
+}
+
 TEST_F(Sounds, BeforeItsFirstPlayASongReadsPositionZeroAndTheFirstPlayStartsAtZero) {
     for (const char* name : {"citysound", "vesk", "dromacousticsound", "pilk"}) {
         SCOPED_TRACE(name);
