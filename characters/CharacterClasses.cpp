@@ -1,6 +1,7 @@
 #include "characters/CharacterClasses.h"
 
 #include "characters/BillboardCutScene.h"
+#include "characters/KnockerClasses.h"
 #include "characters/Maiden.h"
 #include "characters/MaidenVoice.h"
 #include "characters/PositionalSound.h"
@@ -11,7 +12,9 @@ namespace game {
 
 void registerCharacterClasses(engine::ClipRegistry& registry) {
     for (const PositionalSoundRow& row : kPositionalSounds) {
-        if (std::string_view(row.symbol) == MaidenVoiceHolder::kSymbol) {
+        if (makeKnockerVoice(row) != nullptr) {
+            registry.add(row.symbol, [&row] { return makeKnockerVoice(row); });
+        } else if (std::string_view(row.symbol) == MaidenVoiceHolder::kSymbol) {
             registry.add(row.symbol, [&row] { return std::make_unique<MaidenVoiceHolder>(row); });
         } else {
             registry.add(row.symbol, [&row] { return std::make_unique<PositionalSound>(row); });
@@ -38,6 +41,7 @@ void registerCharacterClasses(engine::ClipRegistry& registry) {
     registry.addDumpPoint("cam.main.section1.peeps.cuckold");
     // The walkers' footstep clackers: silent on "no" (frame 1), stepping on "go".
     registry.add<RestingClip>("footclacker");
+    registerKnockerClasses(registry);
 }
 
 } // namespace game

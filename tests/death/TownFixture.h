@@ -25,6 +25,9 @@ public:
             return;
         }
         tick(30);
+        // The dodgeball's throws held off: each throw draws a random number, which would shift the
+        // corpses' rolls that these tests follow (a test of the ball clears the flag).
+        root().balldropstopper = 1;
     }
 
     bool ok() const { return game != nullptr && root().currentFrame() == kPlayFrame; }

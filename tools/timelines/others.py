@@ -68,7 +68,6 @@ def timelines():
         *dead_tint(),
         tweeter(),
         random_feed(),
-        timeline('subtitles_1190'),
         # The credits: resting on frame 1 until the last speech line plays them (the ending fills them).
         timeline('TMPt7bjfcmhst', frames=2),
         timeline('partysound_1100'),
