@@ -71,6 +71,8 @@ TEST(DeathScenario, TwentyDeathsByTouchesPileCorpsesOnTheRoofAndInTheStreetAndEa
     // The two special deaths and the talking scenes are other roads: counted as done here.
     root.donespike = root.donehitmen = 1;
     corpses.angle1can1 = corpses.angle1can2 = corpses.angle2can1 = corpses.angle2can2 = 1;
+    // God, who knocks the player about on his roof on the way to the plank, walks far from it here.
+    root.find("cam.main.god")->setX(-4000);
     std::set<int> restsSeen;
     bool droppedOffTheRoof = false;
     bool slot1FreeAtItsReuse = false;
