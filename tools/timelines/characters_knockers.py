@@ -139,7 +139,7 @@ def seventh_death():
 # The walks' ends in the holder's space (the holders stand at x -500): the middle of their floors, clear
 # of the elevator's shaft (x -460), which the car carries the body up through, and of the scaffold's
 # ledges at the floors' left ends (x -730), where a climbing player comes up.
-WALK_RIGHT, WALK_LEFT = -40, -140
+WALK_RIGHT, WALK_LEFT = -20, -100
 
 
 def walker(holder, figure, frames, turn, pieces, hitter, stride):
@@ -159,7 +159,7 @@ def walker(holder, figure, frames, turn, pieces, hitter, stride):
     legs = [clip(p, x=x, y=y, keys=[key(k['frame'], x=x, y=y + k['y']) for k in step]) for p, x, y in pieces[:1]]
     fig = timeline(figure, frames=frames, layers=legs + layers[1:] + [zone('hitter', *hitter)])
     hold = timeline(holder, frames=frames, layers=[
-        rect('aniFlip', w=300, h=300, left=-240, top=-300, color=ZONE), clip(figure, name='main', keys=walk)])
+        rect('aniFlip', w=300, h=300, left=-210, top=-300, color=ZONE), clip(figure, name='main', keys=walk)])
     return [fig, hold]
 
 
