@@ -90,9 +90,7 @@ void Dodgeball::hitLeft() {
 void Dodgeball::dumpFields(nlohmann::json& out) const {
     out["dice"] = dice;
     out["throws"] = throws;
-    out["knocks"] = knocks.count;
-    out["lastKnock"] = knocks.last;
-    out["knockedAtX"] = knocks.bodyX;
+    knocks.dump(out);
 }
 
 // ---- Thrower ----------------------------------------------------------------------------------------

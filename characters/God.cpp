@@ -337,9 +337,7 @@ void GodBody::hitAttack(const Attack& a) {
 
 void GodBody::dumpFields(nlohmann::json& out) const {
     out["recognized"] = recognized;
-    out["knocks"] = knocks.count;
-    out["lastKnock"] = knocks.last;
-    out["knockedAtX"] = knocks.bodyX;
+    knocks.dump(out);
 }
 
 } // namespace game

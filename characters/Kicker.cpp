@@ -86,9 +86,7 @@ void Kicker::hit(engine::Clip* sensor, engine::Clip* box, const char* kind, Push
 }
 
 void Kicker::dumpFields(nlohmann::json& out) const {
-    out["knocks"] = knocks.count;
-    out["lastKnock"] = knocks.last;
-    out["knockedAtX"] = knocks.bodyX;
+    knocks.dump(out);
 }
 
 } // namespace game

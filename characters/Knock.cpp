@@ -4,6 +4,8 @@
 #include "body/PhysicsBody.h"
 #include "state/GameState.h"
 
+#include <nlohmann/json.hpp>
+
 namespace game {
 
 std::string knockLabel(std::string_view kind, bool facesLeft, Push push) {
@@ -53,6 +55,12 @@ void KnockLog::note(const GameState& root, std::string label) {
     if (const PhysicsBody* body = root.stats.get()) {
         bodyX = body->x();
     }
+}
+
+void KnockLog::dump(nlohmann::json& out) const {
+    out["knocks"] = count;
+    out["lastKnock"] = last;
+    out["knockedAtX"] = bodyX;
 }
 
 } // namespace game

@@ -6,6 +6,7 @@
 // move the body, lock the controls and hold `SMACKED` while they play.
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,8 @@ struct KnockLog {
     double bodyX = 0; ///< the body's x when it was sent
 
     void note(const GameState& root, std::string label);
+    /// Writes `knocks`, `lastKnock` and `knockedAtX` into a state dump.
+    void dump(nlohmann::json& out) const;
 };
 
 } // namespace game

@@ -168,9 +168,7 @@ void SeventhDeath::deathWatchOut() {
 }
 
 void SeventhDeath::dumpFields(nlohmann::json& out) const {
-    out["knocks"] = knocks.count;
-    out["lastKnock"] = knocks.last;
-    out["knockedAtX"] = knocks.bodyX;
+    knocks.dump(out);
     out["speeches"] = speeches;
 }
 

@@ -49,9 +49,7 @@ void WalkerFigure::hitPigeon() {
 }
 
 void WalkerFigure::dumpFields(nlohmann::json& out) const {
-    out["knocks"] = knocks.count;
-    out["lastKnock"] = knocks.last;
-    out["knockedAtX"] = knocks.bodyX;
+    knocks.dump(out);
 }
 
 } // namespace game

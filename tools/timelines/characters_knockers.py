@@ -23,7 +23,7 @@ def read_lines(name):
             if not row or row.startswith('#'):
                 continue
             label, frames, text = row.split('|', 2)
-            out[label] = (int(frames), text.replace('/', ' '))
+            out[label] = (int(frames), text.replace('/ ', ' ').replace('/', ' '))
     return out
 
 
