@@ -2,6 +2,7 @@
 
 #include "characters/BillboardCutScene.h"
 #include "characters/Exhibit.h"
+#include "characters/KnockerClasses.h"
 #include "characters/Maiden.h"
 #include "characters/MaidenVoice.h"
 #include "characters/PositionalSound.h"
@@ -13,7 +14,9 @@ namespace game {
 void registerCharacterClasses(engine::ClipRegistry& registry) {
     for (const PositionalSoundRow& row : kPositionalSounds) {
         const std::string_view symbol(row.symbol);
-        if (symbol == MaidenVoiceHolder::kSymbol) {
+        if (makeKnockerVoice(row) != nullptr) {
+            registry.add(row.symbol, [&row] { return makeKnockerVoice(row); });
+        } else if (symbol == MaidenVoiceHolder::kSymbol) {
             registry.add(row.symbol, [&row] { return std::make_unique<MaidenVoiceHolder>(row); });
         } else if (symbol == ExhibitVoice::kKeeper || symbol == ExhibitVoice::kCreature) {
             registry.add(row.symbol, [&row] { return std::make_unique<ExhibitVoice>(row); });
@@ -48,6 +51,7 @@ void registerCharacterClasses(engine::ClipRegistry& registry) {
     registry.addDumpPoint("cam.main.hoh9.elephone.elephone");
     // The walkers' footstep clackers: silent on "no" (frame 1), stepping on "go".
     registry.add<RestingClip>("footclacker");
+    registerKnockerClasses(registry);
 }
 
 } // namespace game

@@ -18,6 +18,9 @@ DOUBLE_SCALE names are stored at half size and shown at double scale; the genera
 within half of their shown size.
 """
 
+import os
+import sys
+
 LOADER = [
     ('deathFoot1', False),
     ('deathFoot2', False),
@@ -414,9 +417,17 @@ DOUBLE_SCALE = {
 }
 
 
+# The knockers' own pieces (tools/art/knockers.py), drawn into their timelines directly.
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from art import knockers as _knockers  # noqa: E402
+
+KNOCKERS_ART = [(n, False) for n in _knockers.NAMES]
+
+
 def all_art():
     """Every art class with its opacity, loader order first, each name once."""
     out = list(LOADER) + list(SELF_CACHED) + [(n, False) for n in FIRST_USE] + list(GAME_ART) + list(SHELL_ART)
+    out += KNOCKERS_ART
     names = [n for n, _ in out]
     assert len(names) == len(set(names)), 'an art class is listed twice'
     return out

@@ -953,6 +953,13 @@ GAME_DRAWERS = {
     'trendleMouthArt': d_mouth, **SHELL_DRAWERS,
 }
 
+# The knockers' pieces: drawers and sizes of their own.
+from art import knockers  # noqa: E402
+
+for _name, _w, _h, _draw in knockers.pieces(P, rect, circle, ellipse, poly, line):
+    GAME_DRAWERS[_name] = _draw
+    SIZE_OF[_name] = (_w, _h)
+
 
 def svg_for(name, opaque):
     """The SVG text of one art class, and the kind of picture it shows."""

@@ -105,8 +105,18 @@ protected:
     void place(game::PositionalSound& m, double dx, double dy) {
         engine::Clip& source =
             m.row().source == game::SoundSource::TitleSpeaker ? *world().child("speaker1") : m;
-        source.setX(body().x() - dx);
-        source.setY(body().y() - dy);
+        // A member that follows a walking figure sounds from its own place plus the figure's offset.
+        double figureX = 0;
+        double figureY = 0;
+        if (m.row().source == game::SoundSource::FigureMainX ||
+            m.row().source == game::SoundSource::FigureMainXY) {
+            if (const engine::Clip* figure = world().find(std::string(m.row().mover) + ".main")) {
+                figureX = figure->x();
+                figureY = m.row().source == game::SoundSource::FigureMainXY ? figure->y() : 0;
+            }
+        }
+        source.setX(body().x() - dx - figureX);
+        source.setY(body().y() - dy - figureY);
     }
     /// Sends a member set up on frame 2 there (as its floor does) and opens its gate.
     void startUp(game::PositionalSound& m) {

@@ -20,8 +20,14 @@ public:
 
     /// The game started with `seed`, tapped into play on tick kTapTick, 30 ticks on.
     explicit Town(std::uint64_t seed = kSeed) {
-        if (!launch(seed) || !runUntil([&] { return stage().tickCount() + 1 >= kTapTick; }) ||
-            !tapIntoPlay()) {
+        // The dodgeball's throws held off from its first frames on: each throw draws a random number,
+        // which would shift the corpses' rolls that these tests follow (a test of the ball clears it).
+        if (!launch(seed) || !runUntil([&] { return root().find("cam.main.ballNest.ball1") != nullptr; })) {
+            game.reset();
+            return;
+        }
+        root().balldropstopper = 1;
+        if (!runUntil([&] { return stage().tickCount() + 1 >= kTapTick; }) || !tapIntoPlay()) {
             game.reset();
             return;
         }

@@ -17,6 +17,18 @@ class ShellScenario : public GameFixture {
 protected:
     using Command = engine::headless::HeadlessAudio::Command;
 
+    /// The files started since record `from`, in order, leaving out the dodgeball's bounces: it bounces
+    /// in the town from load, wherever the player is, and is none of the shell's sounds.
+    std::vector<std::string> filesPlayedSince(size_t from) const {
+        std::vector<std::string> out;
+        for (std::string& f : GameFixture::filesPlayedSince(from)) {
+            if (f.rfind("ball_bounce", 0) != 0) {
+                out.push_back(std::move(f));
+            }
+        }
+        return out;
+    }
+
     /// How many times `file` was started since record `from`.
     int timesPlayedSince(size_t from, const std::string& file) const {
         int n = 0;

@@ -35,6 +35,5 @@ def dead_tint():
 def timelines():
     return [
         *dead_tint(),
-        timeline('subtitles_1190'),
         timeline('partysound_1100'),
     ]

@@ -12,8 +12,8 @@ STREAMED = [
 ]
 
 # Voice holders: their characters fill them with voice tracks; until then each rests on its frame.
+# (God's, the thrower's and the seventh death's are in timelines/characters_knockers.py.)
 VOICE_HOLDERS = [
-    ('godsound_1045', 1), ('briskosound_173', 1), ('seventhdeathsound_793', 1),
 ]
 
 
