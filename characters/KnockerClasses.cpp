@@ -41,7 +41,6 @@ void registerKnockerClasses(engine::ClipRegistry& registry) {
     }
     registry.addDumpPoint("cam.main.god");
     registry.addDumpPoint("cam.main.god.god");
-    registry.addDumpPoint("cam.main.godeffects");
     // The seventh death.
     registry.add<MarkerHolder>("seventhdeathloader_820");
     registry.add<SeventhDeath>(SeventhDeath::kSymbol);
@@ -49,7 +48,6 @@ void registerKnockerClasses(engine::ClipRegistry& registry) {
     registry.add<Subtitles>(Subtitles::kSymbol);
     registry.addDumpPoint("cam.main.hohDeath.death");
     registry.addDumpPoint("cam.main.hohDeath.death.head");
-    registry.addDumpPoint("cam.main.seventhdeathvoice");
     // The walkers.
     for (const WalkerRow& row : kWalkers) {
         registry.add(row.holder, [&row] { return std::make_unique<WalkerHolder>(row); });
@@ -61,7 +59,6 @@ void registerKnockerClasses(engine::ClipRegistry& registry) {
     registry.add<Dodgeball>(Dodgeball::kSymbol);
     registry.add<BallThrower>(BallThrower::kSymbol);
     registry.addDumpPoint("cam.main.ballNest.ball1");
-    registry.addDumpPoint("cam.main.briskovoice");
     // The kicker.
     registry.add<Kicker>(Kicker::kSymbol);
     registry.addDumpPoint("cam.main.section3.talvo");
