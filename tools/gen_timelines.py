@@ -27,10 +27,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from timelines import blood, body, controls, death, elevator, figures, hall, others, pieces, player, sections, shell, sounds, voice, world  # noqa: E402
+from timelines import blood, body, characters_party, controls, death, elevator, figures, hall, others, pieces, player, sections, shell, sounds, voice, world  # noqa: E402
 
 MODULES = (shell, body, controls, world, sections, pieces, player, others, voice, sounds, elevator, hall, death, blood,
-           figures)
+           figures, characters_party)
 
 
 def all_timelines():

@@ -71,5 +71,4 @@ def timelines():
         timeline('subtitles_1190'),
         # The credits: resting on frame 1 until the last speech line plays them (the ending fills them).
         timeline('TMPt7bjfcmhst', frames=2),
-        timeline('partysound_1100'),
     ]

@@ -104,8 +104,8 @@ def character_timelines(characters):
             out.append(timeline(c['class'], layers=[rect('face', w=w, h=h, color=PLATFORM_FACE),
                                                    rect('top', w=w, h=12, color=PLATFORM_TOP)]))
             continue
-        if c['class'] == 'demonStandIn':
-            continue
+        if c['class'] == 'demonStandIn' or c.get('ownTimeline'):
+            continue  # made by a module of its own
         out.append(timeline(c['class'], frames=c.get('frames', 1), layers=layers_of(c, 1, 1, 0)))
         for symbol, rows in c.get('inner', {}).items():
             out.append(timeline(symbol, layers=layers_of({'layers': rows}, 1, 1, 0)))
