@@ -32,6 +32,7 @@ void registerPartyClasses(engine::ClipRegistry& registry) {
     registry.add<FlagPole>(FlagPole::kSymbol);
     registry.add<FlagPoleControl>(FlagPoleControl::kSymbol);
     registry.add<ShootableDemon>(ShootableDemon::kSymbol);
+    registry.add<ShootableDemonHolder>(ShootableDemonHolder::kSymbol);
     registry.add<Ravers>(Ravers::kSymbol);
     registry.add<RaverHead>(RaverHead::kSymbol);
     // The roof pair and their dialogue.

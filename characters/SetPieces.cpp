@@ -80,6 +80,19 @@ void ShootableDemon::frameScript(int frame) {
     }
 }
 
+void ShootableDemonHolder::frameScript(int frame) {
+    if (frame == 1) {
+        if (engine::Clip* hit = child("demonHit")) {
+            hit->setVisible(false);
+        }
+        stop();
+    } else if (frame == 2 && rootOf(*this).demonshot == 1) {
+        if (engine::Clip* demon = child("demon")) {
+            demon->gotoAndPlay("looper");
+        }
+    }
+}
+
 void Ravers::frameScript(int frame) {
     if (frame == 1) {
         if (engine::Clip* hit = child("demonHit")) {

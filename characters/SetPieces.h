@@ -8,7 +8,8 @@
 //
 // ShootableDemon (`blackonblondedemon_132`, inside the demon holder `blackdemon`): loops frames 1 to 67
 // until a ghost's core touches its hit zone on frame 9, 33 or 58, which sets GameRoot's `demonshot`;
-// then it plays its shot sequence and loops from "looper" to 360 for the rest of the launch.
+// then it plays its shot sequence and loops from "looper" to 360 for the rest of the launch. Its holder
+// sends a demon shot before straight to "looper" whenever the ghost reveals it again.
 //
 // Ravers (`ravers_416`, the death-spike section's `rave`): the group rests on frame 1 with its hit zone
 // hidden; only the section's demon reveal moves it. The first raver's head (`cokehead_431`) opens and
@@ -54,6 +55,17 @@ public:
     static constexpr std::array<int, 3> kShotFrames{9, 33, 58};
     static constexpr int kIdleEnd = 67;
     static constexpr int kLooper = 220;
+
+protected:
+    void frameScript(int frame) override;
+};
+
+/// Its holder (`demonloaderblackonblonde_131`, the world's `blackdemon`): rests on frame 1 with its hit
+/// zone hidden until the section steps it for the ghost; on its frame 2 a demon already shot goes
+/// straight to its "looper".
+class ShootableDemonHolder : public engine::Clip {
+public:
+    static constexpr const char* kSymbol = "demonloaderblackonblonde_131";
 
 protected:
     void frameScript(int frame) override;

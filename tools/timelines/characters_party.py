@@ -175,10 +175,10 @@ def billboard():
         timeline('billboardHead', layers=[clip('billboardFace', name='head', sx=face_scale, sy=face_scale)]),
         timeline('Timeline_536', frames=BILLBOARD_FRAMES, layers=[
             art('partyBillboard', x=-BOARD_W / 2, y=-BOARD_H),
-            # The head sprayed on: faint at first, full by the end, and there for good once done.
-            clip('billboardHead', name='head', x=0, y=-30, keys=[
-                key(1, visible=False, alpha=0), key(2, tween=True, visible=True, alpha=0.15),
-                key(200, alpha=1)]),
+            # The head sprayed on, made anew each time the scene starts (its items not worn until the
+            # scene puts on those taken): faint at first, full by the end, and there for good once done.
+            clip('billboardHead', name='head', x=0, y=-30, frm=2, keys=[
+                key(2, tween=True, alpha=0.15), key(200, alpha=1)]),
             clip('billboardGleam', name='billboardgleam', x=-100, y=-40),
         ]),
     ]
