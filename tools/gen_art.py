@@ -1057,7 +1057,8 @@ def main():
     os.makedirs(args.out, exist_ok=True)
     arts = art_names.all_art()
     from art import blood as blood_art
-    wanted = {n + '.svg' for n, _ in arts} | {n + '.svg' for n in blood_art.names()} | {n + '.svg' for n in party_art.PARTY_ART}
+    wanted = {n + '.svg' for n, _ in arts} | {n + '.svg' for n in blood_art.names()}
+    wanted |= {n + '.svg' for n in party_art.PARTY_ART}
     for stale in sorted(set(os.listdir(args.out)) - wanted):
         if stale.endswith('.svg'):
             os.remove(os.path.join(args.out, stale))
@@ -1072,7 +1073,7 @@ def main():
           f'{len(art_names.FIRST_USE)} first use, {len(art_names.GAME_ART)} game, {len(art_names.SHELL_ART)} shell)')
     write_trendle_rig(args.out)
     blood_art.write(sys.modules[__name__], args.out)
-    party_art.write_party_art(args.out)
+    party_art.write_party_art(args.out, sys.modules[__name__])
 
 
 if __name__ == '__main__':

@@ -3,7 +3,8 @@ not draw (the upper singer, the billboard, the flag pole and its flag, the shoot
 raver, the strobe, the ravers' demon faces, the roof pair). Flat shapes in the town's palette, every
 figure with an ink outline (cream around the dark ones) so that it reads on every backdrop.
 
-write_party_art(out_dir) writes one SVG per name of PARTY_ART; gen_art.py calls it."""
+write_party_art(out_dir, gen_art) writes one SVG per name of PARTY_ART; gen_art.py calls it with itself,
+whose text() writes the billboard's sign as glyph outlines."""
 
 import os
 
@@ -12,7 +13,12 @@ INK, NIGHT, DUSK, BRICK, CONCRETE, CREAM, SKIN, NEON, GOLD, BLOOD = (
 LINE = 3  # the outline's width
 
 
+DARK = (INK, NIGHT)
+
+
 def _attrs(fill, stroke, sw, op):
+    if stroke == INK and fill in DARK:
+        stroke = CREAM  # a dark piece is outlined in cream, so it reads on the night as on the street
     a = f' fill="{fill}"'
     if stroke:
         a += f' stroke="{stroke}" stroke-width="{sw}" stroke-linejoin="round"'
@@ -65,11 +71,16 @@ def townsperson(w, h, shirt, trousers, arm_up=False):
     return out
 
 
+_text = None  # gen_art's text(), set by write_party_art
+
+
 def billboard(w, h):
-    # the party's billboard: a lit frame on two legs, an empty cream field for the head to be sprayed on
+    # the party's billboard: a lit frame on two legs, an empty cream field for the head to be sprayed on,
+    # and the party's name on its neon strip
+    sign = [_text(w / 2, h - 32, 'BLOCK PARTY TONIGHT', 10, 'ink')] if _text else []
     return [box(w * 0.2, h - 18, 10, 18, CONCRETE), box(w * 0.8 - 10, h - 18, 10, 18, CONCRETE),
-            box(2, 2, w - 4, h - 20, GOLD, rx=4), box(12, 12, w - 24, h - 40, CREAM, rx=2, stroke=DUSK, sw=2),
-            box(12, h - 42, w - 24, 12, NEON, stroke=None, op=0.8),
+            box(2, 2, w - 4, h - 20, GOLD, rx=4), box(12, 12, w - 24, h - 46, CREAM, rx=2, stroke=DUSK, sw=2),
+            box(12, h - 44, w - 24, 16, NEON, stroke=None)] + sign + [
             oval(20, 8, 4, 4, CREAM, stroke=None), oval(w / 2, 8, 4, 4, CREAM, stroke=None),
             oval(w - 20, 8, 4, 4, CREAM, stroke=None)]
 
@@ -150,7 +161,9 @@ PARTY_ART = {
 }
 
 
-def write_party_art(out_dir):
+def write_party_art(out_dir, gen_art):
+    global _text
+    _text = gen_art.text
     for name, (w, h, draw) in PARTY_ART.items():
         body = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}px" height="{h}px" viewBox="0 0 {w} {h}">',
                 f'<title>{name}</title>'] + draw(w, h) + ['</svg>']

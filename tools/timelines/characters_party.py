@@ -45,9 +45,9 @@ def guitarist_pose(f):
     """(dx, dy, rot) of the whole figure, its pivot at the feet, on frame f of his timeline."""
     if f == 1:
         return (0, 0, 0)
-    if f <= 88:  # the flight: down out of the sky from the left, a swing, the landing
+    if f <= 88:  # the flight: off the upper street beside the player, a rise, the swoop down, the landing
         t = (f - 2) / 86
-        return (-900 * (1 - t) ** 2, -1400 * (1 - t) ** 1.5, -20 * (1 - t))
+        return (330 * (1 - t) ** 2, -1820 * (1 - t) ** 1.3 - 160 * math.sin(math.pi * t), -25 * math.sin(math.pi * t))
     if 262 <= f <= 322:  # a hop
         return (0, -70 * math.sin(math.pi * (f - 262) / 60), 0)
     if 323 <= f <= 387:  # a lean back
@@ -158,7 +158,7 @@ BOARD_W, BOARD_H = 300, 150
 
 
 def billboard():
-    face_scale = 2.6
+    face_scale = 2.2
     talk = chatter(3, 196)
     return [
         timeline('billboardMouth', frames=200, layers=[
@@ -177,7 +177,7 @@ def billboard():
             art('partyBillboard', x=-BOARD_W / 2, y=-BOARD_H),
             # The head sprayed on, made anew each time the scene starts (its items not worn until the
             # scene puts on those taken): faint at first, full by the end, and there for good once done.
-            clip('billboardHead', name='head', x=0, y=-30, frm=2, keys=[
+            clip('billboardHead', name='head', x=0, y=-24, frm=2, keys=[
                 key(2, tween=True, alpha=0.15), key(200, alpha=1)]),
             clip('billboardGleam', name='billboardgleam', x=-100, y=-40),
         ]),
