@@ -17,7 +17,28 @@ RoofFigure2* secondFigure(const engine::Clip& figure) {
 
 } // namespace
 
+bool RoofTalker::idleOrDeathFrame(int frame, int idleEnd, int dead, int liesDead) {
+    if (frame == idleEnd) {
+        gotoAndPlay(2);
+    } else if (frame == dead) {
+        dying = 1;
+        play();
+    } else if (frame == liesDead) {
+        stop();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void RoofTalker::dumpFields(nlohmann::json& out) const {
+    out["dying"] = dying;
+}
+
 void RoofFigure1::frameScript(int frame) {
+    if (idleOrDeathFrame(frame, kIdleEnd, kDead, kLiesDead)) {
+        return;
+    }
     switch (frame) {
     case 1:
         dying = 0;
@@ -30,23 +51,9 @@ void RoofFigure1::frameScript(int frame) {
             gotoAndPlay("loop1");
         }
         return;
-    case kIdleEnd:
-        gotoAndPlay(2);
-        return;
-    case kDead:
-        dying = 1;
-        play();
-        return;
-    case kLiesDead:
-        stop();
-        return;
     default:
         return;
     }
-}
-
-void RoofFigure1::dumpFields(nlohmann::json& out) const {
-    out["dying"] = dying;
 }
 
 void RoofFigure2::talkCheck() {
@@ -82,29 +89,19 @@ void RoofFigure2::frameScript(int frame) {
             return;
         }
     }
-    switch (frame) {
-    case kIdleEnd:
-        gotoAndPlay(2);
-        return;
-    case kDead:
-        dying = 1;
-        play();
-        return;
-    case kLiesDead:
+    if (frame == kLiesDead) {
+        // the impact of his fall, on the player's own impact sound
         if (engine::Clip* bank = rootOf(*this).child("soundbank")) {
             if (engine::Clip* splat = bank->child("splat5")) {
                 splat->nextFrame();
             }
         }
-        stop();
-        return;
-    default:
-        return;
     }
+    idleOrDeathFrame(frame, kIdleEnd, kDead, kLiesDead);
 }
 
 void RoofFigure2::dumpFields(nlohmann::json& out) const {
-    out["dying"] = dying;
+    RoofTalker::dumpFields(out);
     out["speaking"] = speaking;
     if (const engine::Clip* head = child("head")) {
         out["headFrame"] = head->currentFrame();

@@ -26,6 +26,13 @@ namespace game {
 class RoofTalker : public engine::Clip {
 public:
     int dying = 0;
+
+    void dumpFields(nlohmann::json& out) const override;
+
+protected:
+    /// The frames that both figures share: the end of the idle loop (back to frame 2), "dead" (`dying`
+    /// 1 and the fall) and the last dead frame (a stop). False for any other frame.
+    bool idleOrDeathFrame(int frame, int idleEnd, int dead, int liesDead);
 };
 
 class RoofFigure1 : public RoofTalker {
@@ -36,8 +43,6 @@ public:
     static constexpr int kIdleEnd = 290;
     static constexpr int kDead = 291;
     static constexpr int kLiesDead = 335;
-
-    void dumpFields(nlohmann::json& out) const override;
 
 protected:
     void frameScript(int frame) override;

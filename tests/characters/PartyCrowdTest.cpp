@@ -16,18 +16,10 @@ using Command = engine::headless::HeadlessAudio::Command;
 
 namespace {
 
-const char* nameOf(CrowdNoise n) {
-    switch (n) {
-    case CrowdNoise::Boos:
-        return "boos";
-    case CrowdNoise::Applause:
-        return "applause";
-    case CrowdNoise::Cheer:
-        return "cheer";
-    case CrowdNoise::None:
-        break;
-    }
-    return "nothing";
+/// The noise's child name, "nothing" for none.
+std::string nameOf(CrowdNoise n) {
+    const std::string_view child = game::crowdNoiseChild(n);
+    return child.empty() ? "nothing" : std::string(child);
 }
 
 TEST(PartyCrowdCues, EachCueSecondGivesItsNoiseForRollsEitherSideOfEveryThreshold) {
@@ -62,7 +54,7 @@ TEST(PartyCrowdCues, EachCueSecondGivesItsNoiseForRollsEitherSideOfEveryThreshol
             const CrowdNoise want = kind->second == Boos35       ? r.boos35
                                     : kind->second == Applause35 ? r.applause35
                                                                  : r.mixed;
-            EXPECT_EQ(nameOf(game::crowdNoiseFor(*cue, r.dice)), std::string(nameOf(want)))
+            EXPECT_EQ(nameOf(game::crowdNoiseFor(*cue, r.dice)), nameOf(want))
                 << "second " << frame << " roll " << r.dice;
         }
     }
@@ -110,17 +102,10 @@ protected:
         return out;
     }
     static std::string fileOf(CrowdNoise n) {
-        switch (n) {
-        case CrowdNoise::Boos:
-            return "crowd_boos.mp3";
-        case CrowdNoise::Applause:
-            return "crowd_applause.mp3";
-        case CrowdNoise::Cheer:
-            return "crowd_cheer.mp3";
-        case CrowdNoise::None:
-            break;
-        }
-        return "";
+        const std::map<std::string, std::string> files{
+            {"boos", "crowd_boos.mp3"}, {"applause", "crowd_applause.mp3"}, {"crowd", "crowd_cheer.mp3"}};
+        const auto it = files.find(nameOf(n));
+        return it != files.end() ? it->second : "";
     }
 };
 
