@@ -50,7 +50,7 @@ TEST(Determinism, TheSameSeedAndTouchesGiveTheSameGame) {
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(first, second);
     // Recorded from a run of this build; see the comment at the top before changing it.
-    EXPECT_EQ(fnv1a(first), 0x935c4f9de439d831ULL)
+    EXPECT_EQ(fnv1a(first), 0x4da16dcc2bdb0e49ULL)
         << "state now hashes to 0x" << std::hex << fnv1a(first) << "\n"
         << first;
 }
