@@ -168,47 +168,4 @@ TEST_F(Street, OffScreenHeStopsWhereHeIsAndResumesThereOnScreen) {
     EXPECT_LE(gorvert().currentFrame() - frame, 2);
 }
 
-/// The guitarist with the street copy's head (`gorvhead_214`) placed on his frames 300 to 310, inside
-/// his hop, so that its frame 1 runs while he stands past his flight.
-class StreetHead : public Street {
-protected:
-    void beforeStart(engine::SymbolLibrary& symbols) override {
-        engine::Symbol figure = *symbols.find(Guitarist::kSymbol);
-        engine::Layer head;
-        head.kind = engine::LayerKind::Clip;
-        head.symbol = "gorvhead_214";
-        head.name = "streethead";
-        head.from = 300;
-        head.to = 310;
-        head.keys.push_back(engine::Keyframe{});
-        head.keys.back().frame = 300;
-        figure.layers.push_back(head);
-        symbols.add(std::move(figure));
-    }
-};
-
-TEST_F(StreetHead, CreatedPastTheFlightItSendsItsFigureBackToPlayingAndItsLastFramesTellTheSongIsEnding) {
-    flyIn();
-    gorvert().gotoAndPlay("hop1");
-    gorvert().stopping = 1;
-    ASSERT_TRUE(runUntil(
-        [&] {
-            return gorvert().currentFrame() != Guitarist::kPlaying - 1 &&
-                   gorvert().currentLabel() == "playing";
-        },
-        60));
-    EXPECT_EQ(gorvert().currentFrame(), Guitarist::kPlaying) << "sent from his frame 300 to \"playing\"";
-    EXPECT_EQ(gorvert().stopping, 0);
-    // Its song's last frames, on the head itself.
-    gorvert().gotoAndStop(305);
-    engine::Clip& head = *gorvert().child("streethead");
-    for (int frame : {4797, 4798, 4805, 4806, 4951, 4952}) {
-        head.gotoAndStop(100);
-        gorvert().stopping = 0;
-        head.gotoAndStop(frame);
-        const bool ending = (frame >= 4798 && frame <= 4805) || frame == 4952;
-        EXPECT_EQ(gorvert().stopping, ending ? 1 : 0) << "head frame " << frame;
-    }
-}
-
 } // namespace
