@@ -8,6 +8,7 @@
 #include "state/GameState.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace game {
 
@@ -51,14 +52,24 @@ void BillboardCutScene::frameScript(int frame) {
         if (auto* cam = dynamic_cast<Camera*>(root.find("cam"))) {
             cam->SETSCALE = 100;
         }
-        if (engine::Clip* glasses = child("figureglasses")) {
-            glasses->setVisible(root.doneglasses == 1);
-        }
-        if (engine::Clip* moustache = child("figuremoustache")) {
-            moustache->setVisible(root.donemoustache == 1);
+        if (engine::Clip* face = face_.get(*this)) {
+            const std::pair<const char*, int> items[] = {{"glasses1", root.doneglasses},
+                                                         {"glasses2", root.doneglasses},
+                                                         {"moustache", root.donemoustache}};
+            for (const auto& [item, taken] : items) {
+                if (engine::Clip* overlay = face->child(item); overlay != nullptr && taken == 1) {
+                    overlay->gotoAndStop(1);
+                }
+            }
         }
         if (engine::Clip* facing = root.facing.get()) {
             facing->setVisible(false);
+        }
+    }
+    if (frame == kMouth) {
+        engine::Clip* face = face_.get(*this);
+        if (engine::Clip* mouth = face != nullptr ? face->child("mouth") : nullptr) {
+            mouth->gotoAndPlay(kMouthFrom);
         }
     }
     if (std::find(kLandings.begin(), kLandings.end(), frame) != kLandings.end()) {

@@ -2,14 +2,54 @@
 
 #include "characters/BillboardCutScene.h"
 #include "characters/Exhibit.h"
+#include "characters/Guitarist.h"
 #include "characters/KnockerClasses.h"
 #include "characters/Maiden.h"
 #include "characters/MaidenVoice.h"
+#include "characters/PartyCrowd.h"
 #include "characters/PositionalSound.h"
+#include "characters/RoofPair.h"
+#include "characters/SetPieces.h"
 #include "characters/TownFigures.h"
 #include "world/RestingClip.h"
 
 namespace game {
+
+namespace {
+
+void registerPartyClasses(engine::ClipRegistry& registry) {
+    // The party crowd, the musicians and the set pieces.
+    registry.add<PartyCrowd>(PartyCrowd::kSymbol);
+    registry.add<CrowdCues>(CrowdCues::kSymbol);
+    for (const char* symbol : CrowdNoiseClip::kSymbols) {
+        registry.add<CrowdNoiseClip>(symbol);
+    }
+    registry.addDumpPoint("partysound");
+    registry.addDumpPoint("partysound.crowdcontrol");
+    registry.add<Guitarist>(Guitarist::kSymbol);
+    for (const MusicianHeadRow& row : kMusicianHeads) {
+        registry.add(row.symbol, [&row] { return std::make_unique<MusicianHead>(row); });
+    }
+    registry.addDumpPoint("cam.main.gorvert");
+    registry.add<FlagPole>(FlagPole::kSymbol);
+    registry.add<FlagPoleControl>(FlagPoleControl::kSymbol);
+    registry.add<ShootableDemon>(ShootableDemon::kSymbol);
+    registry.add<Ravers>(Ravers::kSymbol);
+    registry.add<RaverHead>(RaverHead::kSymbol);
+    // The roof pair and their dialogue.
+    registry.add<RoofFigure1>(RoofFigure1::kSymbol);
+    registry.add<RoofFigure2>(RoofFigure2::kSymbol);
+    registry.add<RoofHead1>(RoofHead1::kSymbol);
+    registry.add<RoofHead2>(RoofHead2::kSymbol);
+    registry.add<RoofTalkTrack>(RoofTalkTrack::kSymbol);
+    registry.addDumpPoint("cam.main.deathspike.deathspike.trendles.vorp1");
+    registry.addDumpPoint("cam.main.deathspike.deathspike.trendles.vorp2");
+    registry.addDumpPoint("cam.main.goblintrendlessound.talk");
+    // The billboard's talking mouth rests until the scene plays it.
+    registry.add<RestingClip>("billboardMouth");
+}
+
+} // namespace
 
 void registerCharacterClasses(engine::ClipRegistry& registry) {
     for (const PositionalSoundRow& row : kPositionalSounds) {
@@ -52,6 +92,7 @@ void registerCharacterClasses(engine::ClipRegistry& registry) {
     // The walkers' footstep clackers: silent on "no" (frame 1), stepping on "go".
     registry.add<RestingClip>("footclacker");
     registerKnockerClasses(registry);
+    registerPartyClasses(registry);
 }
 
 } // namespace game

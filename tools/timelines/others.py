@@ -35,5 +35,4 @@ def dead_tint():
 def timelines():
     return [
         *dead_tint(),
-        timeline('partysound_1100'),
     ]

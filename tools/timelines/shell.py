@@ -32,7 +32,7 @@ def game_root():
         clip('tweeter_1150', name='tweeter', frm=5, to=30),
         clip('subtitles_1190', name='subtitles', frm=5, to=30),
         clip('TMPt7bjfcmhst', name='credits', frm=5, to=30),
-        clip('partysound_1100', name='partysound', frm=5, to=30),
+        clip('partysoundcontrol_1158', name='partysound', frm=5, to=30),
         clip('loadgraphic_1118', frm=5, to=30, x=0, y=0),
         clip('precache_1', name='precache', frm=1, to=30, x=0, y=0),
     ])

@@ -28,9 +28,6 @@ def timelines():
         # The dodgeball's bounces: frame 1 rests, frames 2 to 5 one bounce each, frame 6 back to 2.
         timeline('ball1sound_1052', frames=6,
                  sounds=[sound(f, 'ball_bounce%d.mp3' % (f - 1)) for f in range(2, 6)]),
-        # The roof pair's voices play inside `talk`.
-        timeline('goblintalk'),
-        timeline('goblintrendlessound_410', layers=[clip('goblintalk', name='talk')]),
         # The jetpack flight: its roar on frames 2 to 211, the pack itself hidden on frame 1.
         timeline('jetpacksound_900', frames=211, layers=[
             rect('jetpack', w=30, h=40, left=-15, top=-40, color='#8d9299'),

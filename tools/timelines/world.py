@@ -194,7 +194,7 @@ def scene_props():
                clip('roofGlasses', name='glasses2', x=30), clip('roofGlasses', name='glasses3', x=-30)),
         timeline('streetMoustache', layers=[rect('tache', w=30, h=8, left=-15, top=-8, color='#2b1d14')]),
         holder('section2Holder', clip('streetMoustache', name='moustache')),
-        # The spray can by the billboard, its inner can rocking; the billboard's cut-scene beside it.
+        # The spray can by the billboard, its inner can rocking; the billboard's scene (characters_party.py) beside it.
         timeline('sprayCanSpin', frames=12, layers=[
             rect('can', w=12, h=26, left=-6, top=-26, color='#d23c3c', keys=[
                 key(1, tween=True, rot=-8), key(6, tween=True, rot=8), key(12, rot=-8)]),
@@ -202,18 +202,6 @@ def scene_props():
         timeline('billboardSprayCan', layers=[clip('sprayCanSpin', name='spraycan')]),
         timeline('billboardGleam', frames=10, layers=[
             rect('gleam', w=10, h=10, left=-5, top=-5, color='#ffffffc0', frm=2, to=9)]),
-        timeline('Timeline_536', frames=242, layers=[
-            rect('board', w=300, h=140, left=-150, top=-140, color='#c9c2a8'),
-            rect('paint', w=280, h=120, left=-140, top=-130, color='#5b8bd9', frm=40, keys=[
-                key(40, tween=True, sx=0.05), key(200, sx=1)]),
-            rect('figure', w=24, h=90, left=-12, top=-90, color='#e0e0e0', frm=2, to=241, keys=[
-                key(2, tween=True, x=-120, y=0), key(120, tween=True, x=120, y=0), key(230, x=-120, y=0)]),
-            rect('figureglasses', w=20, h=6, left=-10, top=-82, color='#101418', frm=2, to=241, keys=[
-                key(2, tween=True, x=-120), key(120, tween=True, x=120), key(230, x=-120)]),
-            rect('figuremoustache', w=14, h=4, left=-7, top=-70, color='#2b1d14', frm=2, to=241, keys=[
-                key(2, tween=True, x=-120), key(120, tween=True, x=120), key(230, x=-120)]),
-            clip('billboardGleam', name='billboardgleam', x=-100, y=-40),
-        ]),
         holder('gentrybillboardHolder', clip('billboardSprayCan', name='spraycan'),
                clip('Timeline_536', name='billboard', x=40, y=-200)),
         timeline('pilkGleam', frames=12, layers=[
