@@ -30,7 +30,7 @@ public:
     /// Plays the run; false (with failure()) at the first step that does not come about.
     bool play() {
         dump("01 title tapped");
-        return beerCan() && scaffoldAndMoustache() && glasses() && firstDeathAndRebirth() &&
+        return beerCan("02 beer can") && scaffoldAndMoustache() && glasses() && firstDeathAndRebirth() &&
                secondDeathAndRebirth() && partyRoofDeeds() && specialDeaths() && ending() && credits() &&
                newRun();
     }
@@ -63,7 +63,8 @@ private:
                    4000);
     }
 
-    bool beerCan() {
+    /// Right along the tutorial street to the beer can, and the can taken; the state kept as `milestone`.
+    bool beerCan(const char* milestone) {
         if (!route_.run(
                 1, [&] { return route_.x() >= -2760; }, 200)) {
             return fail("not at the beer can");
@@ -71,7 +72,7 @@ private:
         if (!act(&root().donepabst01)) {
             return fail("no beer");
         }
-        dump("02 beer can");
+        dump(milestone);
         return true;
     }
 
@@ -215,11 +216,7 @@ private:
             return fail("the deeds were not cleared");
         }
         // The beer can again, at the start of the town.
-        if (!beerCan()) {
-            return false;
-        }
-        dump("14 new run");
-        return true;
+        return beerCan("14 new run");
     }
 
     game::World& world() { return town_.world(); }
@@ -247,6 +244,8 @@ TEST_P(WholeRunSeeds, FromTheTitleThroughTheEndingAndTheCreditsIntoANewRun) {
 
     const auto& before = run.steps()["12 credits"];
     const auto& after = run.steps()["14 new run"];
+    // Each milestone keeps its own state: the first run's beer can is not the new run's.
+    EXPECT_LT(run.steps()["02 beer can"]["tick"], before["tick"]);
     // What the launch keeps through the credits: the bodies, the save, the medals, the blood, the open
     // elevator and the corpses in their slots.
     EXPECT_EQ(after["fields"]["bodycount"], before["fields"]["bodycount"]);
