@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <span>
 
 namespace game {
 
@@ -84,13 +85,47 @@ void WineFigure::dumpFields(nlohmann::json& out) const {
     out["dice"] = dice;
 }
 
-WineFigure* WineFigure::partner(const char* name) const {
-    return parent() != nullptr ? dynamic_cast<WineFigure*>(parent()->child(name)) : nullptr;
+void WineFigure::keepIdle(int frame, std::span<const int> segmentStarts) {
+    if (frame == 1) {
+        dice = 0;
+    }
+    if (frame == 1 || frame == 2) {
+        idle = 1;
+    } else if (std::find(segmentStarts.begin(), segmentStarts.end(), frame) != segmentStarts.end()) {
+        idle = 0;
+    }
 }
 
-bool WineFigure::partnerIdle(const char* name) const {
-    const WineFigure* other = partner(name);
-    return other != nullptr && other->idle == 1;
+WineFigure* WineFigure::partner() const {
+    return parent() != nullptr ? partner_.get(*parent()) : nullptr;
+}
+
+bool WineFigure::rollFromIdle(int frame, int loopEnd) {
+    const WineFigure* other = partner();
+    if (other != nullptr && other->idle == 1) {
+        dice = rollDice(*this);
+        return true;
+    }
+    if (frame == loopEnd) {
+        gotoAndPlay("idle");
+    }
+    return false;
+}
+
+void WineFigure::jumpTo(const char* label) {
+    if (label != nullptr) {
+        gotoAndPlay(label);
+    }
+}
+
+void WineFigure::cue(const char* label) {
+    if (WineFigure* other = partner()) {
+        if (label != nullptr) {
+            other->gotoAndPlay(label);
+        } else {
+            other->play();
+        }
+    }
 }
 
 void WineFigure::head(const char* label) {
@@ -101,28 +136,12 @@ void WineFigure::head(const char* label) {
 
 void WineGirl::frameScript(int frame) {
     static constexpr int kSegmentStarts[] = {70, 129, 176, 211, 284, 369, 395};
-    if (std::find(std::begin(kSegmentStarts), std::end(kSegmentStarts), frame) != std::end(kSegmentStarts)) {
-        idle = 0;
-    }
-    WineFigure* guy = partner("wineguy");
+    keepIdle(frame, kSegmentStarts);
     switch (frame) {
-    case 1:
-        dice = 0;
-        idle = 1;
-        break;
-    case 2:
-        idle = 1;
-        break;
     case 33:
     case 69:
-        // A random segment only while the guy stands in his idle loop; else the idle loop repeats.
-        if (partnerIdle("wineguy")) {
-            dice = rollDice(*this);
-            if (const char* label = wineGirlChoice(frame, dice)) {
-                gotoAndPlay(label);
-            }
-        } else if (frame == 69) {
-            gotoAndPlay("idle");
+        if (rollFromIdle(frame, 69)) {
+            jumpTo(wineGirlChoice(frame, dice));
         }
         break;
     case 176:
@@ -131,14 +150,10 @@ void WineGirl::frameScript(int frame) {
         break;
     case 195:
     case 248:
-        if (guy != nullptr) {
-            guy->gotoAndPlay("toast1");
-        }
+        cue("toast1");
         break;
     case 462:
-        if (guy != nullptr) {
-            guy->gotoAndPlay("hitback");
-        }
+        cue("hitback");
         break;
     case kWait:
         stop();
@@ -159,31 +174,15 @@ void WineGirl::frameScript(int frame) {
 
 void WineGuy::frameScript(int frame) {
     static constexpr int kSegmentStarts[] = {78, 98, 234, 316, 524};
-    if (std::find(std::begin(kSegmentStarts), std::end(kSegmentStarts), frame) != std::end(kSegmentStarts)) {
-        idle = 0;
-    }
-    WineFigure* girl = partner("winegirl");
+    keepIdle(frame, kSegmentStarts);
     switch (frame) {
-    case 1:
-        dice = 0;
-        idle = 1;
-        break;
-    case 2:
-        idle = 1;
-        break;
     case 30:
     case 77:
-        // A random segment only while the girl stands in her idle loop; else the idle loop repeats.
-        if (partnerIdle("winegirl")) {
-            dice = rollDice(*this);
+        if (rollFromIdle(frame, 77)) {
             if (frame == 30 && dice > 60) {
                 head("talk");
             }
-            if (const char* label = wineGuyChoice(frame, dice)) {
-                gotoAndPlay(label);
-            }
-        } else if (frame == 77) {
-            gotoAndPlay("idle");
+            jumpTo(wineGuyChoice(frame, dice));
         }
         break;
     case 187:
@@ -194,19 +193,13 @@ void WineGuy::frameScript(int frame) {
     case 269:
         // The one roll made whatever the girl is doing.
         dice = rollDice(*this);
-        if (const char* label = wineGuyChoice(frame, dice)) {
-            gotoAndPlay(label);
-        }
+        jumpTo(wineGuyChoice(frame, dice));
         break;
     case 745:
-        if (girl != nullptr) {
-            girl->gotoAndPlay("kiss0");
-        }
+        cue("kiss0");
         break;
     case 808:
-        if (girl != nullptr) {
-            girl->gotoAndPlay("kiss1");
-        }
+        cue("kiss1");
         break;
     case 887:
         gotoAndPlay("breakdownloop");
@@ -214,9 +207,7 @@ void WineGuy::frameScript(int frame) {
     case 523:
     case kFrames:
         // Playing her releases her wait at her frame 626; a play while she plays changes nothing.
-        if (girl != nullptr) {
-            girl->play();
-        }
+        cue(nullptr);
         gotoAndPlay("idle");
         break;
     case 97:

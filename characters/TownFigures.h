@@ -8,8 +8,10 @@
 #pragma once
 
 #include "engine/Clip.h"
+#include "engine/PathRef.h"
 
 #include <nlohmann/json_fwd.hpp>
+#include <span>
 
 namespace game {
 
@@ -61,11 +63,26 @@ public:
     void dumpFields(nlohmann::json& out) const override;
 
 protected:
-    /// The other one of the pair: the sibling `wineguy` or `winegirl` (nullptr if it is not there).
-    WineFigure* partner(const char* name) const;
-    bool partnerIdle(const char* name) const;
+    /// `partnerName`: the other one of the pair, a sibling (`wineguy` or `winegirl`).
+    explicit WineFigure(const char* partnerName) : partner_(partnerName) {}
+
+    /// The idle bookkeeping of `frame`: frames 1 and 2 set `idle` (frame 1 also clears `dice`), and the
+    /// first frame of each segment in `segmentStarts` clears it.
+    void keepIdle(int frame, std::span<const int> segmentStarts);
+    /// On a frame of the idle loop that rolls: with the partner idle, rolls into `dice` and returns true;
+    /// with the partner busy rolls nothing, and on the loop's last frame `loopEnd` goes round again.
+    bool rollFromIdle(int frame, int loopEnd);
+    /// Jumps to `label` and plays on; nullptr plays on where it stands.
+    void jumpTo(const char* label);
+    /// Plays the partner from `label`, or from where it stands when `label` is nullptr.
+    void cue(const char* label);
     /// Sends the child `head` to `label` ("talk", "sip").
     void head(const char* label);
+
+private:
+    WineFigure* partner() const;
+
+    engine::PathRef<WineFigure> partner_; ///< below the parent
 };
 
 /// `winegirl_602`, the party's `gentry.winegirl`. Her idle loop "idle" is frames 2 to 69; her segments
@@ -77,6 +94,8 @@ public:
     static constexpr const char* kSymbol = "winegirl_602";
     static constexpr int kFrames = 861;
     static constexpr int kWait = 626;
+
+    WineGirl() : WineFigure("wineguy") {}
 
 protected:
     void frameScript(int frame) override;
@@ -94,6 +113,8 @@ public:
     static constexpr int kFrames = 1129;
     static constexpr int kHitback = 316;
     static constexpr int kBreakdownLoop = 900;
+
+    WineGuy() : WineFigure("winegirl") {}
 
 protected:
     void frameScript(int frame) override;
