@@ -1,44 +1,28 @@
 // One headless tick of the town in play with the player standing as a ghost in the street, with no
 // corpse in it and with all thirteen corpse slots holding a resting corpse (each with its parallax
 // running, as after a street landing): what the dead cost a frame.
+#include "InPlay.h"
 #include "body/AnimationState.h"
 #include "death/CorpseBody.h"
 #include "death/CorpseManager.h"
 #include "death/CorpseSlot.h"
-#include "engine/headless/HeadlessAudio.h"
-#include "engine/headless/HeadlessPlatform.h"
-#include "engine/headless/TouchScript.h"
-#include "game/Game.h"
 #include "player/AnimationClip.h"
-#include "shell/GameRoot.h"
 
 #include <benchmark/benchmark.h>
-#include <filesystem>
-#include <sstream>
 
 namespace {
 
 void TownTickWithCorpses(benchmark::State& state) {
-    const auto save = std::filesystem::temp_directory_path() / "trendle-death-bench";
-    std::filesystem::create_directories(save);
-    engine::headless::HeadlessPlatform platform;
-    platform.setPreferencePath(save);
-    engine::headless::HeadlessAudio audio(std::filesystem::path(TRENDLE_ASSETS_DIR) / "sounds");
-    std::ostringstream log;
-    std::vector<engine::LoadError> errors;
-    auto game = game::Game::load(TRENDLE_ASSETS_DIR, audio, platform, log, errors);
-    if (!game || !game->start(1)) {
-        state.SkipWithError("the game does not load");
+    bench::InPlay play(state, "trendle-death-bench");
+    if (!play.ok()) {
         return;
     }
-    auto tap = engine::headless::TouchScript::parse("352 tap (loadgraphic_1118).butt\n", "bench");
-    engine::headless::runFrames(game->stage(), audio, 400, &tap.value());
-    game::GameRoot& root = game->root();
+    game::GameRoot& root = play.root();
     auto* corpses = dynamic_cast<game::CorpseManager*>(root.deadbodies.get());
     game::PhysicsBody* body = root.stats.get();
     game::AnimationState* guts = root.guts.get();
-    if (!corpses || !body || !guts || root.currentFrame() != 30) {
-        state.SkipWithError("the game did not reach play");
+    if (!corpses || !guts) {
+        state.SkipWithError("no corpses or no player clip");
         return;
     }
     corpses->angle1can1 = corpses->angle1can2 = corpses->angle2can1 = corpses->angle2can2 = 1;
@@ -52,7 +36,7 @@ void TownTickWithCorpses(benchmark::State& state) {
         body->setY(0);
         guts->freefalling = 1;
         corpses->killHim();
-        engine::headless::runFrames(game->stage(), audio, 120, nullptr);
+        play.run(120);
     }
     if (guts->dead == 1) {
         body->gotoAndStop("alive");
@@ -60,7 +44,7 @@ void TownTickWithCorpses(benchmark::State& state) {
     body->setX(600);
     body->setY(0);
     guts->freefalling = 0;
-    engine::headless::runFrames(game->stage(), audio, 60, nullptr);
+    play.run(60);
     int resting = 0;
     for (int n = 1; n <= game::CorpseManager::kSlots; ++n) {
         const game::CorpseSlot* s = corpses->slot(n);
@@ -72,10 +56,10 @@ void TownTickWithCorpses(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        game->stage().tick();
+        play.stage().tick();
     }
     state.counters["corpses"] = resting;
-    state.counters["clips"] = double(game->stage().clipCount());
+    state.counters["clips"] = double(play.stage().clipCount());
 }
 BENCHMARK(TownTickWithCorpses)->Arg(0)->Arg(13)->Unit(benchmark::kMicrosecond);
 
