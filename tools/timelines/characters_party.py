@@ -166,7 +166,7 @@ def billboard():
                                                              if (f in talk) != ((f - 1) in talk)]),
         ]),
         timeline('billboardFace', layers=[
-            art('trendleRigHead', x=-23),
+            art('trendleRigHead', x=-23, y=-50),
             clip('nuroglasses_16', name='glasses1', x=-22, y=-30),
             clip('nuroglasses_16', name='glasses2', x=-22, y=-30),
             clip('billboardMouth', name='mouth', x=-16, y=-17),
@@ -177,7 +177,7 @@ def billboard():
             art('partyBillboard', x=-BOARD_W / 2, y=-BOARD_H),
             # The head sprayed on, made anew each time the scene starts (its items not worn until the
             # scene puts on those taken): faint at first, full by the end, and there for good once done.
-            clip('billboardHead', name='head', x=0, y=-24, frm=2, keys=[
+            clip('billboardHead', name='head', x=0, y=-36, frm=2, keys=[
                 key(2, tween=True, alpha=0.15), key(200, alpha=1)]),
             clip('billboardGleam', name='billboardgleam', x=-100, y=-40),
         ]),
@@ -322,12 +322,18 @@ def roof_heads():
     ]
 
 
-def figure_keys(idle_end, dead, last, loops, lean):
-    """The body's sway through the idle loop, its gesture loops and the fall."""
-    keys = [key(1, tween=True, rot=0, y=0), key(idle_end // 2, tween=True, rot=lean, y=0), key(idle_end, rot=0, y=0)]
+BODY_TOP = -150
+
+
+def figure_keys(idle_end, dead, last, loops, lean, top=BODY_TOP):
+    """The body's sway through the idle loop, its gesture loops and the fall; `top` is where the body art
+    hangs from while standing (a key sets every field it names, so each one carries it)."""
+    keys = [key(1, tween=True, rot=0, y=top), key(idle_end // 2, tween=True, rot=lean, y=top),
+            key(idle_end, rot=0, y=top)]
     for start, end, rot in loops:
         keys += [key(start, tween=True, rot=0), key((start + end) // 2, tween=True, rot=rot), key(end, rot=0)]
-    keys += [key(dead, tween=True, rot=0, y=0), key(dead + 12, tween=True, rot=-50, y=10), key(last, rot=-90, y=30)]
+    keys += [key(dead, tween=True, rot=0, y=top), key(dead + 12, tween=True, rot=-50, y=top + 10),
+             key(last, rot=-90, y=top + 30)]
     keys.sort(key=lambda k: k['frame'])
     merged = {}
     for k in keys:
@@ -339,7 +345,7 @@ def roof_figures():
     f1_loop = (150, 230, 6)
     return [
         timeline('rooftrendle1_504', frames=FIGURE1_FRAMES, labels=[('loop1', 150), ('dead', 291)], layers=[
-            art('roofPairBody1', x=-30, y=-150, keys=figure_keys(290, 291, 335, [f1_loop], 3)),
+            art('roofPairBody1', x=-30, y=BODY_TOP, keys=figure_keys(290, 291, 335, [f1_loop], 3)),
             art('roofPairCup', x=20, y=-100, to=290),
             clip('rooftrendle1head_511', name='head', y=-146, keys=[
                 key(1, tween=True, x=0, y=-146), key(145, tween=True, x=2, y=-146), key(290, x=0, y=-146),
@@ -347,7 +353,7 @@ def roof_figures():
         ]),
         timeline('rooftrendle2_519', frames=FIGURE2_FRAMES,
                  labels=[('loop1', 120), ('loop2', 190), ('loop3', 280), ('dead', 309)], layers=[
-            art('roofPairBody2', x=-30, y=-150, keys=figure_keys(308, 309, 334, [(120, 180, -8), (190, 248, 9),
+            art('roofPairBody2', x=-30, y=BODY_TOP, keys=figure_keys(308, 309, 334, [(120, 180, -8), (190, 248, 9),
                                                                                   (280, 308, -6)], -3)),
             clip('rooftrendle2head_522', name='head', y=-146, keys=[
                 key(1, x=0, y=-146), key(308, x=0, y=-146), key(309, tween=True, x=0, y=-146),
