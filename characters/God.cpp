@@ -85,6 +85,33 @@ void GodWalker::godMover() {
     }
 }
 
+void GodWalker::newRun() {
+    if (GodBody* body = body_.get(*this)) {
+        body->recognized = 0;
+        body->gotoAndPlay("walk");
+        if (engine::Clip* head = body->child("godhead")) {
+            head->gotoAndPlay(1);
+        }
+    }
+    GodEffects* fx = effects_.get(rootOf(*this));
+    if (engine::Clip* talk = fx != nullptr ? fx->child("talk") : nullptr) {
+        talk->gotoAndStop(1);
+    }
+    setX(kStartX);
+    gotoAndStop(2);
+    // Frame 2 sets his `golf` only when he comes from frame 3; a reset in mid-turn leaves it turned.
+    if (engine::Clip* golf = golf_.get(*this)) {
+        golf->gotoAndStop(1);
+    }
+    steps = 1;
+    flipped = 0;
+    hold = 0;
+    playing = 1;
+    if (fx != nullptr) {
+        fx->spoke1 = 0;
+    }
+}
+
 void GodWalker::dumpFields(nlohmann::json& out) const {
     out["steps"] = steps;
     out["flipped"] = flipped;

@@ -40,12 +40,14 @@
 namespace game {
 
 class GodBody;
+class GodEffects;
 
 class GodWalker : public engine::Clip {
 public:
     static constexpr const char* kSymbol = "godMAINnew_1082";
-    static constexpr double kHighView = 1700; ///< the world's y from which he moves
-    static constexpr double kSeatX = -178;    ///< where a God who has recognized the player sits
+    static constexpr double kHighView = 1700;  ///< the world's y from which he moves
+    static constexpr double kSeatX = -178;     ///< where a God who has recognized the player sits
+    static constexpr double kStartX = -378.55; ///< where a new run starts his walk (`steps` 1)
     static constexpr int kStep = 2;
 
     int steps = 1;
@@ -58,6 +60,11 @@ public:
 
     void godMover();
 
+    /// A new run (the credits' hand-back): he has recognized nobody and walks again from the start of
+    /// his path facing right, his head at rest and his talk ready for its first line. The attack and
+    /// lightning lines keep their place in their rotation and the cooldowns their frames.
+    void newRun();
+
     void dumpFields(nlohmann::json& out) const override;
 
 protected:
@@ -66,6 +73,7 @@ protected:
 private:
     engine::PathRef<GodBody> body_{"god"};
     engine::PathRef<> golf_{"god.golf"};
+    engine::PathRef<GodEffects> effects_{"cam.main.godeffects"}; ///< below the root
 };
 
 class GodEffects : public PositionalSound {

@@ -4,6 +4,7 @@
 #include "body/Camera.h"
 #include "body/PhysicsBody.h"
 #include "body/WorldAreas.h"
+#include "characters/God.h"
 #include "feed/Tweeter.h"
 #include "player/PlayerHead.h"
 #include "player/SoundBank.h"
@@ -227,17 +228,8 @@ void Credits::handBack() {
     if (world == nullptr) {
         return;
     }
-    // God back on his walk from the upper street's start, his talk track at rest.
-    if (engine::Clip* god = world->find("god.god"); god != nullptr && god->frameOfLabel("walk") > 0) {
-        god->gotoAndPlay("walk");
-        if (engine::Clip* godhead = god->child("godhead")) {
-            godhead->gotoAndPlay(1);
-        }
-    }
-    restOnFirst(world->find("godeffects.talk"));
-    if (engine::Clip* walker = world->child("god")) {
-        walker->setX(-378.55);
-        walker->gotoAndStop(2);
+    if (auto* god = dynamic_cast<GodWalker*>(world->child("god"))) {
+        god->newRun();
     }
     if (auto* room = dynamic_cast<PerspectiveScrubber*>(world->child("hoh9"))) {
         room->playing1 = 0;

@@ -5,6 +5,7 @@
 
 #include "body/Camera.h"
 #include "body/WorldAreas.h"
+#include "characters/God.h"
 #include "feed/RandomFeed.h"
 #include "feed/Tweeter.h"
 #include "player/AnimFixture.h"
@@ -251,6 +252,58 @@ TEST_F(CreditsRun, TouchesReachNeitherTheCreditsNorTheHiddenControlsAndTheHandBa
     run(30);
     touch("up 1 control.buttRight");
     EXPECT_GT(body().x(), start + 20);
+}
+
+TEST_F(CreditsRun, GodWalksFromTheStartAgainAndHisTalkBeginsAtItsFirstLine) {
+    // The run ends with God seated and talked out, as after a recognition.
+    auto& walker = dynamic_cast<game::GodWalker&>(*world().child("god"));
+    auto& god = dynamic_cast<game::GodBody&>(*world().find("god.god"));
+    auto& fx = dynamic_cast<game::GodEffects&>(*world().child("godeffects"));
+    engine::Clip& talk = *fx.child("talk");
+    engine::Clip& attack = *fx.child("attack");
+    engine::Clip& head = *god.child("godhead");
+    god.recognized = 1;
+    god.gotoAndPlay("sitting1");
+    walker.setX(game::GodWalker::kSeatX);
+    walker.gotoAndStop(3);
+    walker.steps = 77;
+    walker.flipped = 1;
+    walker.hold = 1;
+    walker.playing = 0;
+    talk.gotoAndStop(game::GodTrack::kTalkEnd);
+    fx.spoke1 = 1;
+    attack.gotoAndStop(83); // after his second attack line
+    god.child("signtimer")->gotoAndStop(30);
+    head.gotoAndPlay("talk9");
+
+    credits().play();
+    creditsTo(game::Credits::kHandBack - 1);
+    EXPECT_EQ(god.recognized, 1) << "God is left alone until the hand-back";
+    creditsTo(game::Credits::kHandBack);
+    expectFields({
+        {"recognized", [&] { return god.recognized; }, 0},
+        {"walking", [&] { return god.currentLabel() == "walk" && god.playing(); }, 1},
+        {"head at rest", [&] { return head.currentFrame(); }, 1},
+        {"talk track", [&] { return talk.currentFrame(); }, 1},
+        {"talk stopped", [&] { return talk.playing(); }, 0},
+        {"speaking", [&] { return fx.speaking; }, 0},
+        {"spoke1", [&] { return fx.spoke1; }, 0},
+        {"walker x", [&] { return walker.x(); }, game::GodWalker::kStartX},
+        {"walker frame", [&] { return walker.currentFrame(); }, 2},
+        {"golf", [&] { return god.child("golf")->currentFrame(); }, 1},
+        {"steps", [&] { return walker.steps; }, 1},
+        {"flipped", [&] { return walker.flipped; }, 0},
+        {"hold", [&] { return walker.hold; }, 0},
+        {"playing", [&] { return walker.playing; }, 1},
+        // Kept: the attack lines' rotation and the cooldowns.
+        {"attack track", [&] { return attack.currentFrame(); }, 83},
+        {"sign cooldown", [&] { return god.child("signtimer")->currentFrame(); }, 30},
+    });
+    // His talk starts again from its first line.
+    talk.play();
+    run(2);
+    EXPECT_EQ(std::string(head.currentLabel()), "talk1");
+    EXPECT_EQ(fx.spoke1, 1);
 }
 
 TEST_F(CreditsRun, MedalSixComesOnceAndASecondEndingPlaysTheCreditsAgainFromTheStart) {
