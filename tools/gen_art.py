@@ -91,6 +91,30 @@ PART_WORDS = [
 
 FIGURES = ('rave', 'drom', 'gorv', 'kreb', 'god', 'maiden', 'wineguy', 'winegirl', 'death', 'trendle')
 
+# Figures of the street whose parts carry one outline around their silhouette, so that they read on
+# every wall behind them (the walking man on the main building, the navy-clad figure on the party's navy
+# wall, the grey pigeon on the blue sky): the figure's name and its outline colour (None: cream around a
+# dark part, ink around a light one).
+OUTLINED_FIGURES = {'cuckold': 'cream', 'vice': None, 'pigeon': 'cream'}
+OUTLINED_KINDS = {'head', 'jaw', 'arm', 'hand', 'body', 'leg', 'foot', 'tail', 'lap', 'pigeon', 'birdhead'}
+FIGURE_OUTLINE = 2.5
+
+
+def figure_outline(name, kind):
+    """The outline colour of a figure part that carries one, else None."""
+    m = re.match(r'[a-z]+', name)
+    figure = m.group(0) if m else ''
+    if figure not in OUTLINED_FIGURES or kind not in OUTLINED_KINDS:
+        return None
+    return OUTLINED_FIGURES[figure] or outline_colour(figure_main_fill(name, kind))
+
+
+def figure_main_fill(name, kind):
+    """The colour a part mostly shows: skin for faces and hands, else the figure's clothes."""
+    if kind in ('head', 'jaw', 'hand'):
+        return 'skin'
+    return figure_colours(name)[0]
+
 
 def kind_of(name):
     if name in PART_OF:
@@ -971,6 +995,9 @@ def svg_for(name, opaque):
     if name in town.DRAWERS:
         kind = 'town'
     body = draw(name, w, h, rng)
+    outline = figure_outline(name, kind)
+    if outline:
+        body = silhouette(body, w, h, outline, FIGURE_OUTLINE)
     if opaque:
         # Opaque art covers its whole rectangle, so what lies under the shapes is part of the picture.
         body = [rect(0, 0, w, h, 'ink')] + body

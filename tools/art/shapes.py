@@ -146,3 +146,21 @@ def fitted_text(cx, baseline, s, max_w, max_size, fill, weight='bold'):
     """One centred line of text, as large as `max_size` but never wider than `max_w`."""
     size = min(max_size, max_size * max_w / max(1.0, text_width(s, max_size, weight)))
     return text(cx, baseline, s, size, fill, weight=weight)
+
+
+DARK = ('ink', 'night', 'dusk', 'blood', 'brick')
+
+
+def outline_colour(fill):
+    """The outline that makes a shape of `fill` read on every backdrop: cream around dark, ink around light."""
+    return 'cream' if fill in DARK else 'ink'
+
+
+def silhouette(shapes, w, h, colour, sw):
+    """`shapes` drawn a little smaller inside their w x h box with one outline of width `sw` in `colour`
+    around their outer silhouette only: the shapes are drawn once with a stroke twice as wide, then again
+    over it, which covers every stroke but the outer half."""
+    sx, sy = (w - 2 * sw) / w, (h - 2 * sw) / h
+    inner = f'transform="translate({num(sw)} {num(sw)}) scale({sx:.4f} {sy:.4f})"'
+    return ([f'<g {inner} stroke="{P[colour]}" stroke-width="{num(2 * sw)}" stroke-linejoin="round">'] + shapes +
+            ['</g>', f'<g {inner}>'] + shapes + ['</g>'])
