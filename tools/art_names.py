@@ -423,11 +423,16 @@ from art import knockers as _knockers  # noqa: E402
 
 KNOCKERS_ART = [(n, False) for n in _knockers.NAMES]
 
+# The hall's deed displays and props (tools/art/hall_props.py), drawn into their timelines directly.
+from art import hall_props as _hall_props  # noqa: E402
+
+HALL_PROPS_ART = [(n, False) for n in _hall_props.NAMES]
+
 
 def all_art():
     """Every art class with its opacity, loader order first, each name once."""
     out = list(LOADER) + list(SELF_CACHED) + [(n, False) for n in FIRST_USE] + list(GAME_ART) + list(SHELL_ART)
-    out += KNOCKERS_ART
+    out += KNOCKERS_ART + HALL_PROPS_ART
     names = [n for n, _ in out]
     assert len(names) == len(set(names)), 'an art class is listed twice'
     return out

@@ -985,6 +985,13 @@ for _name, _w, _h, _draw in knockers.pieces(P, rect, circle, ellipse, poly, line
     GAME_DRAWERS[_name] = _draw
     SIZE_OF[_name] = (_w, _h)
 
+# The hall's deed displays and props: drawers and sizes of their own.
+from art import hall_props  # noqa: E402
+
+for _name, _w, _h, _draw in hall_props.ART:
+    GAME_DRAWERS[_name] = _draw
+    SIZE_OF[_name] = (_w, _h)
+
 
 def svg_for(name, opaque):
     """The SVG text of one art class, and the kind of picture it shows."""

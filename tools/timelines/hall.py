@@ -66,8 +66,8 @@ def props():
             rect('tache', w=26, h=7, left=-13, top=-4, color='#2b1d14', frm=1, to=1)]),
         # The hot tub's ramp: frame 1 folded up, frame 2 let down to the rim.
         timeline('hottubramp_161', frames=2, layers=[
-            rect('folded', w=20, h=90, left=-10, top=-90, color=CONCRETE, frm=1, to=1),
-            rect('down', w=140, h=14, left=-10, top=-14, color=CONCRETE, rot=-30, frm=2, to=2)]),
+            art('tubRampFolded', name='folded', x=-10, y=-90, frm=1, to=1),
+            art('tubRampDown', name='down', x=-10, y=-14, rot=-30, frm=2, to=2)]),
     ]
 
 

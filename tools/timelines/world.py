@@ -150,14 +150,15 @@ def world(layout):
 
 # --- The hall's deed displays and the props the player's scenes change -----------------------------
 
-NOT_DONE, DONE = '#6b6f7a', '#e3b341'
+DONE = '#e3b341'
 
 
-def display(symbol, w, h):
-    """A hall display: frame 1 the deed not done (grey), frame 2 done (gold); standing on its base."""
+def display(symbol, waiting, won, w, h):
+    """A hall display: frame 1 the deed not done (`waiting`), frame 2 done (`won`, its gold trophy);
+    standing on its base (tools/art/hall_props.py draws both pictures w x h)."""
     return timeline(symbol, frames=2, layers=[
-        rect('notdone', w=w, h=h, left=-w / 2, top=-h, color=NOT_DONE, frm=1, to=1),
-        rect('done', w=w, h=h, left=-w / 2, top=-h, color=DONE, frm=2, to=2),
+        art(waiting, name='notdone', x=-w / 2, y=-h, frm=1, to=1),
+        art(won, name='done', x=-w / 2, y=-h, frm=2, to=2),
     ])
 
 
@@ -168,16 +169,16 @@ def holder(symbol, *children):
 def scene_props():
     lens = lambda name, x: rect(name, w=14, h=8, left=-7, top=-4, color='#101418', x=x)  # noqa: E731
     return [
-        display('HoHstatue01front_980', 60, 140),
-        display('HoHmmdownhand_945', 60, 140),
-        display('HoHsprayframe_971', 70, 100),
-        display('hallTarp', 90, 30),
-        display('hallOyvey', 90, 70),
-        display('hallPolaroid', 50, 60),
-        # The plaque: one lit bar more for each deed.
+        display('HoHstatue01front_980', 'hallStandGlassesWaiting', 'hallStandGlassesWon', 60, 140),
+        display('HoHmmdownhand_945', 'hallStandMoustacheWaiting', 'hallStandMoustacheWon', 60, 140),
+        display('HoHsprayframe_971', 'hallCanCaseEmpty', 'hallCanCaseFull', 70, 100),
+        display('hallTarp', 'hallVeil', 'hallRibbon', 90, 30),
+        display('hallOyvey', 'hallBoardFrameWaiting', 'hallBoardFrameWon', 90, 70),
+        display('hallPolaroid', 'hallPhotoFrameWaiting', 'hallPhotoFrameWon', 50, 60),
+        # The plaque: one lamp more lit in its slots for each deed.
         timeline('HoHwallendgame_925', frames=8, layers=[
-            rect('plate', w=120, h=80, left=-60, top=-80, color='#3a3f4b'),
-            *[rect('deed%d' % n, w=12, h=50, left=-52 + 15 * n, top=-65, color=DONE, frm=n + 1)
+            art('hallDeedPlaque', name='plate', x=-60, y=-80),
+            *[rect('deed%d' % n, w=12, h=50, left=-66 + 15 * n, top=-65, color=DONE, frm=n + 1)
               for n in range(1, 8)],
         ]),
         holder('hallNiche3', clip('HoHstatue01front_980', name='statue')),
