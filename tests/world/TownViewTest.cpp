@@ -1,11 +1,14 @@
-// What the player sees of the town: along a run from the start to the hall, every point of a wide
-// window lies on opaque art (the sky, walls, rooms, roads), so no backdrop colour shows through a gap;
-// and the art stored opaque covers its whole rectangle by itself, not by the black it is cleared to.
+// What the player sees of the town: along a run from the start to the hall, and standing on the upper
+// street, the scaffold and the roofs above the main street, every point of a wide window lies on opaque
+// art (the sky, walls, rooms, roads), so no backdrop colour shows through a gap; and the art stored
+// opaque covers its whole rectangle by itself, not by the black it is cleared to.
+#include "CaseName.h"
 #include "engine/FitTransform.h"
 #include "engine/headless/TouchScript.h"
 #include "shell/GameFixture.h"
 #include "shell/PreCacheLoader.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -73,6 +76,62 @@ TEST_F(TownView, RunningFromTheStartIntoTheHallNoViewShowsAGapInTheArt) {
     EXPECT_GE(root().stats->x(), 4400) << "the run reached the hall";
     EXPECT_GT(views, 40);
 }
+
+/// A place above the street the camera shows: where the player stands (his feet) and which way he faces.
+struct HighView {
+    const char* place;
+    double x, y;
+    int facing;
+};
+
+// The upper floors' walkable places, both ends of the long ones and both ways at the ends, where the
+// camera leads past the floor's end.
+constexpr HighView kHighViews[] = {
+    {"pigeon ledge", -600, -220, 1},
+    {"scaffold top", -900, -1620, -1},
+    {"hot tub roof", -1700, -620, -1},
+    {"party roof", -1400, -830, 1},
+    {"upper street left end", -1050, -1820, -1},
+    {"upper street middle", -600, -1820, 1},
+    {"upper street right end", 150, -1820, 1},
+    {"God's roof", -100, -2220, -1},
+    {"roof right of God's", 200, -2220, 1},
+    {"fire escape", 120, -1250, -1},
+    {"death roof", 450, -1060, 1},
+    {"death roof's low end", 700, -1020, 1},
+};
+
+void PrintTo(const HighView& v, std::ostream* os) {
+    *os << v.place << " (" << v.x << ", " << v.y << ")";
+}
+
+class TownViewFrom : public TownView, public ::testing::WithParamInterface<HighView> {};
+
+TEST_P(TownViewFrom, StandingThereThenSteppingOnShowsNoGapInTheArt) {
+    const HighView& v = GetParam();
+    launchToPlay();
+    standAt(v.x, v.y, v.facing);
+    // The camera eases to the floor's framing and zoom; then a few steps on, so that the sections turn
+    // to the views of the walking direction.
+    run(45);
+    const double landedY = root().stats->y();
+    ASSERT_NEAR(landedY, v.y, 60) << "the player stands on the floor at " << v.x << ", " << v.y << ", not at "
+                                  << root().stats->x() << ", " << landedY;
+    const char* views[] = {"standing", "stepping on"};
+    for (const char* view : views) {
+        const std::vector<engine::Point> open = gaps();
+        EXPECT_TRUE(open.empty()) << view << ": " << open.size() << " uncovered points, the first at stage "
+                                  << open.front().x << ", " << open.front().y << ", with the body at "
+                                  << root().stats->x() << ", " << root().stats->y();
+        hold(v.facing);
+        run(6);
+        hold(0);
+        run(30);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(HighPlaces, TownViewFrom, ::testing::ValuesIn(kHighViews),
+                         [](const auto& row) { return casename::part(row.param.place); });
 
 TEST_F(TownView, OpaqueArtCoversItsWholeRectangleByItself) {
     launch();
