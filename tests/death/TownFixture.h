@@ -18,15 +18,19 @@ public:
     static constexpr std::uint64_t kTapTick = 352;
     static constexpr std::uint64_t kSeed = 7;
 
+    /// Whether the dodgeball throws from the start, as in play, or is held off.
+    enum class Ball { Held, Throws };
+
     /// The game started with `seed`, tapped into play on tick kTapTick, 30 ticks on.
-    explicit Town(std::uint64_t seed = kSeed) {
+    explicit Town(std::uint64_t seed = kSeed, Ball ball = Ball::Held) {
         // The dodgeball's throws held off from its first frames on: each throw draws a random number,
         // which would shift the corpses' rolls that these tests follow (a test of the ball clears it).
+        // A run played by touches alone lets it throw, so that its touches replay it in a window.
         if (!launch(seed) || !runUntil([&] { return root().find("cam.main.ballNest.ball1") != nullptr; })) {
             game.reset();
             return;
         }
-        root().balldropstopper = 1;
+        root().balldropstopper = ball == Ball::Held ? 1 : 0;
         if (!runUntil([&] { return stage().tickCount() + 1 >= kTapTick; }) || !tapIntoPlay()) {
             game.reset();
             return;
