@@ -251,6 +251,7 @@ private:
         if (!route_.upToThePlank() || !route_.dropOff(drop.first, drop.frames, drop.then)) {
             return fail("no death: " + step);
         }
+        town_.note(step + " dead");
         if (drop.deed != nullptr && root().*drop.deed != 1) {
             return fail("the fall missed its special death: " + step);
         }
@@ -375,11 +376,13 @@ INSTANTIATE_TEST_SUITE_P(Seeds, WholeRunSeeds, ::testing::Values(7, 11, 23),
 // same state at every milestone: the run is the same from the same seed, and nothing but its touches made
 // it (a step that set state by hand would part the replay from the run), so a window replays it too.
 TEST(WholeRunReplay, TheRunsOwnTouchScriptReplaysItMilestoneByMilestoneFromTheSameSeed) {
-    const char* logged = std::getenv("TRENDLE_TOUCH_LOG");
+    // The run writes its touches (TRENDLE_TOUCH_LOG: the folder given, or one of the test's own); the
+    // replay writes none, which would start the same file afresh.
+    const char* given = std::getenv("TRENDLE_TOUCH_LOG");
+    const std::string kept = given != nullptr ? given : "";
     const std::filesystem::path folder =
-        logged != nullptr && *logged != '\0'
-            ? std::filesystem::path(logged)
-            : std::filesystem::path(TRENDLE_TEST_BINARY_DIR) / "whole_run_touches";
+        kept.empty() ? std::filesystem::path(TRENDLE_TEST_BINARY_DIR) / "whole_run_touches"
+                     : std::filesystem::path(kept);
     ::setenv("TRENDLE_TOUCH_LOG", folder.c_str(), 1);
     nlohmann::json steps;
     {
@@ -395,8 +398,13 @@ TEST(WholeRunReplay, TheRunsOwnTouchScriptReplaysItMilestoneByMilestoneFromTheSa
     auto script = engine::headless::TouchScript::parse(text, "whole run");
     ASSERT_TRUE(script.ok());
 
+    ::unsetenv("TRENDLE_TOUCH_LOG");
     support::RealGame replay;
-    ASSERT_TRUE(replay.launch(7));
+    const bool launched = replay.launch(7);
+    if (!kept.empty()) {
+        ::setenv("TRENDLE_TOUCH_LOG", kept.c_str(), 1);
+    }
+    ASSERT_TRUE(launched);
     std::vector<std::pair<std::uint64_t, std::string>> milestones;
     for (const auto& [step, state] : steps.items()) {
         milestones.emplace_back(state["tick"].get<std::uint64_t>(), step);
