@@ -292,6 +292,21 @@ void CreditsGod::frameScript(int frame) {
     }
 }
 
+void CreditsGuitaristEntrance::frameScript(int frame) {
+    if (frame == kGodTurns) {
+        if (engine::Clip* god = find("god.god")) {
+            god->gotoAndPlay("turn");
+        }
+    }
+}
+
+void CreditsDance::frameScript(int frame) {
+    if (frame == kRepeatLast && looped != 1) {
+        gotoAndPlay(1);
+        looped = 1;
+    }
+}
+
 void ScreenDimmer::frameScript(int frame) {
     if (frame == kLetDim) {
         stage().platform().setKeepAwake(false);

@@ -21,7 +21,8 @@
 // scenes, the open elevator and the hot tub, the tantrum's once flag, the maiden, the tweet marks and
 // the random count, the camera's `endpush`, the armed end trigger and the exhibit's poster.
 //
-// Scripted pieces of the credits' art: God on his walk (`GODnew_76`), CreditsFigure (`trendle_337`, the
+// Scripted pieces of the credits' art: God on his walk (`GODnew_76`), the guitarist's entrance beside
+// him and his two dances (CreditsGuitaristEntrance, CreditsDance), CreditsFigure (`trendle_337`, the
 // player looking sad and then startled), its head (`nuronewheadsize_346`) and mouth (`vorpslitMOUFopen_349`),
 // and the dimmer
 // (`dimmerbomb_2`), which lets the screen dim again on its frame 300.
@@ -104,6 +105,31 @@ public:
     static constexpr const char* kSymbol = "GODnew_76";
     static constexpr int kWalkLast = 37;
     static constexpr int kEyebrows = 52;
+
+protected:
+    void frameScript(int frame) override;
+};
+
+/// The guitarist's entrance in the credits (`gorventrancecredits_63`): he comes down on his jetpack
+/// beside God, who turns to look at him on frame 113 (`god.god` plays "turn").
+class CreditsGuitaristEntrance : public engine::Clip {
+public:
+    static constexpr const char* kSymbol = "gorventrancecredits_63";
+    static constexpr int kGodTurns = 113;
+
+protected:
+    void frameScript(int frame) override;
+};
+
+/// A dance of the guitarist in the credits, alone (`gorvdanceZZ_122`) or with God (`gorvdanceZZgod_125`):
+/// its first 30 frames play twice (`looped` marks the second pass), then it dances on.
+class CreditsDance : public engine::Clip {
+public:
+    static constexpr const char* kAlone = "gorvdanceZZ_122";
+    static constexpr const char* kWithGod = "gorvdanceZZgod_125";
+    static constexpr int kRepeatLast = 30;
+
+    int looped = 0;
 
 protected:
     void frameScript(int frame) override;

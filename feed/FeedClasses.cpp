@@ -16,6 +16,9 @@ void registerFeedClasses(engine::ClipRegistry& registry) {
     registry.add<CreditsMouth>(CreditsMouth::kSymbol);
     registry.add<ScreenDimmer>(ScreenDimmer::kSymbol);
     registry.add<CreditsGod>(CreditsGod::kSymbol);
+    registry.add<CreditsGuitaristEntrance>(CreditsGuitaristEntrance::kSymbol);
+    registry.add<CreditsDance>(CreditsDance::kAlone);
+    registry.add<CreditsDance>(CreditsDance::kWithGod);
     registry.addDumpPoint("credits");
     registry.add<Tweeter>(Tweeter::kSymbol);
     registry.add<RandomFeed>(RandomFeed::kSymbol);

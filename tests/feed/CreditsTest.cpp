@@ -3,6 +3,7 @@
 // reach nothing while the game is hidden, the hand-back and medal 6, and a second ending.
 #include "feed/Credits.h"
 
+#include "CaseName.h"
 #include "body/Camera.h"
 #include "body/WorldAreas.h"
 #include "characters/God.h"
@@ -343,5 +344,54 @@ TEST_F(CreditsRun, TheCreditsPiecesLoopGodsWalkAndGiveTheFigureItsFaces) {
     EXPECT_EQ(std::string(figureHead.child("mouf")->currentLabel()), "elephonereact1");
     EXPECT_EQ(figureHead.child("Lbrow")->currentLabel().rfind("up3", 0), 0u) << "the mouth raises the brows";
 }
+
+TEST_F(CreditsRun, TheGuitaristComesDownBesideGodWhoTurnsToHimAtFrame113) {
+    credits().play();
+    creditsTo(1160);
+    engine::Clip& entrance = *credits().child("gorventrance");
+    engine::Clip& god = *entrance.find("god.god");
+    ASSERT_TRUE(runUntil(
+        [&] { return entrance.currentFrame() == game::CreditsGuitaristEntrance::kGodTurns - 1; }, 200));
+    EXPECT_NE(std::string(god.currentLabel()), "turn");
+    run(1);
+    EXPECT_EQ(std::string(god.currentLabel()), "turn");
+}
+
+struct DanceCase {
+    const char* name;
+    const char* instance;
+    int first; ///< the credits' frame that creates it
+};
+
+class CreditsDances : public CreditsRun, public ::testing::WithParamInterface<DanceCase> {};
+
+TEST_P(CreditsDances, ItsFirstThirtyFramesPlayTwiceThenItDancesOn) {
+    const DanceCase& c = GetParam();
+    credits().play();
+    creditsTo(c.first);
+    auto& dance = *dynamic_cast<game::CreditsDance*>(credits().child(c.instance));
+    std::vector<int> seen;
+    for (int t = 0; t < 70; ++t) {
+        seen.push_back(dance.currentFrame());
+        run(1);
+    }
+    // Frame 30 sends the first pass back to frame 1 at once, so that pass shows 1 to 29.
+    std::vector<int> expected;
+    for (int f = 1; f <= 29; ++f) {
+        expected.push_back(f);
+    }
+    for (int f = 1; f <= 41; ++f) {
+        expected.push_back(f);
+    }
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(dance.looped, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dances, CreditsDances,
+                         ::testing::Values(DanceCase{"alone", "gorvdance", 3300},
+                                           DanceCase{"with God", "gorvdancegod", 3940}),
+                         [](const ::testing::TestParamInfo<DanceCase>& p) {
+                             return casename::part(p.param.name);
+                         });
 
 } // namespace

@@ -1,7 +1,11 @@
 """The credits overlay (`TMPt7bjfcmhst`): the night backdrop that hides the game while the run is reset,
-the game's own title, roles and thanks, a small figure of the player and the screen dimmer. The
+the game's own title, roles and thanks, the guitarist's entrance and dances, a small figure of the
+player and the screen dimmer. The
 frames the credits' code acts on are fixed (feed/Credits.h); the cards fall between them."""
 
+import math
+
+from timelines.characters_party import GUITARIST_BODY, HAND_AT, HEAD_AT
 from timelines.dsl import *  # noqa: F401,F403
 
 CREDITS_FRAMES = 5100
@@ -64,6 +68,9 @@ def credits():
         clip('GODnew_76', name='god', frm=GOD_FIRST, to=GOD_LAST, y=620,
              keys=[key(GOD_FIRST, x=-80, tween=True), key(GOD_LAST, x=1100)]),
         clip('trendle_337', name='figure', frm=FIGURE_FIRST, to=FIGURE_LAST, x=512, y=640),
+        clip('gorventrancecredits_63', name='gorventrance', frm=ENTRANCE_FIRST, to=ENTRANCE_LAST, x=440, y=660),
+        clip('gorvdanceZZ_122', name='gorvdance', frm=DANCE_FIRST, to=DANCE_LAST, x=512, y=660),
+        clip('gorvdanceZZgod_125', name='gorvdancegod', frm=GOD_DANCE_FIRST, to=GOD_DANCE_LAST, x=440, y=660),
         clip('dimmerbomb_2', name='dimmer', frm=DIMMER_FIRST),
     ]
     return timeline('TMPt7bjfcmhst', frames=CREDITS_FRAMES, layers=layers)
@@ -112,5 +119,75 @@ def figure():
     ]
 
 
+# The guitarist's pieces: his entrance under his card, a dance alone under the music card and one with God
+# under the thanks; each lasts its card, so none plays twice (a dance's first 30 frames do, by its script).
+ENTRANCE_FIRST, ENTRANCE_LAST = 1160, 1460
+DANCE_FIRST, DANCE_LAST = 3300, 3600
+GOD_DANCE_FIRST, GOD_DANCE_LAST = 3940, 4240
+DANCE_REPEAT = 30
+ENTRANCE_LANDS = 90
+
+
+def entrance_pose(f):
+    """(dx, dy, rot) of the guitarist on frame f of his entrance: down from above the view on his jetpack,
+    a bump as he lands, then standing beside God."""
+    if f <= ENTRANCE_LANDS:
+        t = (f - 1) / (ENTRANCE_LANDS - 1)
+        return (-260 * (1 - t), -760 * (1 - t) ** 2, 15 * (1 - t))
+    if f <= ENTRANCE_LANDS + 10:
+        return (0, 8 * math.sin(math.pi * (f - ENTRANCE_LANDS) / 10), 0)
+    return (0, 0, 0)
+
+
+def dance_pose(f):
+    """(dx, dy, rot) on frame f of a dance: a bounce on every beat of 15 frames and a sway over two."""
+    return (0, -22 * abs(math.sin(math.pi * f / 15)), 9 * math.sin(2 * math.pi * f / 30))
+
+
+def guitarist_layers(pose, frames):
+    """The guitarist's body parts and strumming `hand`, posed by `pose` on every third frame."""
+    frames_keyed = sorted(set(range(1, frames + 1, 3)) | {frames})
+
+    def keys(ox, oy):
+        out = []
+        for f in frames_keyed:
+            dx, dy, rot = pose(f)
+            a = math.radians(rot)
+            out.append(key(f, tween=f != frames, x=round(ox * math.cos(a) - oy * math.sin(a) + dx, 1),
+                           y=round(ox * math.sin(a) + oy * math.cos(a) + dy, 1), rot=round(rot, 1)))
+        return out
+    return [clip(piece, keys=keys(x, y)) for piece, x, y in GUITARIST_BODY] + [
+        clip('gorvhead_913', keys=keys(*HEAD_AT)),
+        clip('gorvStrum', name='hand', keys=keys(*HAND_AT)),
+    ]
+
+
+def guitarist_pieces():
+    entrance_frames = ENTRANCE_LAST - ENTRANCE_FIRST + 1
+    dance_frames = DANCE_LAST - DANCE_FIRST + 1 - DANCE_REPEAT
+    god_dance_frames = GOD_DANCE_LAST - GOD_DANCE_FIRST + 1 - DANCE_REPEAT
+    entrance = guitarist_layers(entrance_pose, entrance_frames)
+    entrance.insert(6, clip('jetpack_903', to=ENTRANCE_LANDS, keys=[
+        key(f, tween=f < ENTRANCE_LANDS, x=round(entrance_pose(f)[0] - 83.0, 1),
+            y=round(entrance_pose(f)[1] - 212.0, 1), rot=round(entrance_pose(f)[2], 1))
+        for f in range(1, ENTRANCE_LANDS + 1, 3)]))
+    return [
+        timeline('gorventrancecredits_63', frames=entrance_frames, layers=[
+            clip('gorvCreditsStreet', name='section3front'),
+            clip('gorvCreditsGodHolder', name='god', x=150),
+            *entrance,
+        ]),
+        # The kerb of the upper street he lands on, the front of its section, drawn in the town's colours.
+        timeline('gorvCreditsStreet', layers=[rect(None, w=520, h=14, left=-200, top=0, color=CONCRETE),
+                                              rect(None, w=520, h=4, left=-200, top=0, color=CREAM)]),
+        timeline('gorvCreditsGodHolder', layers=[clip('GODnew_76', name='god')]),
+        timeline('gorvdanceZZ_122', frames=dance_frames, layers=guitarist_layers(dance_pose, dance_frames)),
+        timeline('gorvdanceZZgod_125', frames=god_dance_frames, layers=[
+            clip('GODnew_76', name='god', x=130),
+            *guitarist_layers(dance_pose, god_dance_frames),
+        ]),
+    ]
+
+
 def timelines():
-    return [credits()] + figure()
+    return [credits()] + figure() + guitarist_pieces()
