@@ -71,8 +71,6 @@ protected:
         TouchRoute route(town);
         game::GameRoot& root = town.root();
         game::CorpseManager& corpses = town.corpses();
-        // God, who knocks the player about on his roof on the way to the plank, walks far from it here.
-        root.find("cam.main.god")->setX(-4000);
         ASSERT_TRUE(route.climbScaffold()) << route.failure();
         for (std::size_t i = 0; i < drops.size(); ++i) {
             const Drop& d = drops[i];

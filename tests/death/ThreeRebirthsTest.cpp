@@ -31,8 +31,6 @@ TEST(ThreeRebirths, DieWalkAsAGhostToTheMaidenBeRebornAndRideUpThreeTimesByTouch
     ASSERT_TRUE(town.ok());
     TouchRoute route(town);
     game::GameRoot& root = town.root();
-    // God, who knocks the player about on his roof on the way to the plank, walks far from it here.
-    root.find("cam.main.god")->setX(-4000);
     nlohmann::json steps = nlohmann::json::object();
     auto dump = [&](int round, const char* step) {
         nlohmann::json state = game::dumpState(town.game());

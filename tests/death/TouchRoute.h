@@ -5,11 +5,13 @@
 // The first climb goes up the scaffold on the main building's left side (the pigeon ledge and eight
 // levels, a jump, a hang and a climb each); after a rebirth the player walks back to the main building
 // and rides the elevator. From the upper street a jump to the hang point at the foot of God's stairs
-// and a climb lead onto the stairs, which he runs up onto God's roof.
+// and a climb lead onto the stairs; there, below God's reach, he waits for God to turn round at the top
+// of them, then runs up past him onto the roof to the plank.
 #pragma once
 
 #include "TownFixture.h"
 #include "body/MoveState.h"
+#include "characters/God.h"
 #include "world/World.h"
 
 #include <string>
@@ -113,9 +115,38 @@ public:
         if (!climbLevel()) {
             return fail("not onto the stairs");
         }
+        if (!waitForGod()) {
+            return false;
+        }
         return run(
                    1, [&] { return x() >= 150; }, 300) ||
                fail("not on God's roof");
+    }
+
+    /// God walks his roof and knocks a stranger the way he faces. On the foot of his stairs, below his
+    /// reach, the player waits until God has come back to the top of the stairs and turns round there:
+    /// run past him then, and every knock sends the player on toward the plank (his lightning, which
+    /// reaches furthest, strikes first and then cools for longer than the rest of the way takes).
+    /// Wearing both the moustache and the glasses, the player passes at any time: God takes him for a
+    /// friend.
+    bool waitForGod() {
+        const game::GameState& root = town_.root();
+        const auto* god = dynamic_cast<const game::GodWalker*>(town_.world().child("god"));
+        if (god == nullptr || (root.donemoustache == 1 && root.doneglasses == 1)) {
+            return true;
+        }
+        const engine::Clip* body = god->child("god");
+        const bool turns = until(
+            [&] {
+                return god->facing() == game::Push::Left && god->x() < kGodAtTheStairs &&
+                       body->currentLabel() == std::string_view("turn");
+            },
+            1200);
+        if (!turns) {
+            return fail("God never came back to the stairs");
+        }
+        town_.note("God turns at the top of his stairs: run past him");
+        return true;
     }
 
     /// Steps off the plank's end into the free fall, holding `first` for `frames` ticks of the fall and
@@ -162,6 +193,9 @@ private:
                    std::string(town_.guts().currentLabel());
         return false;
     }
+
+    /// God's walk ends here, at the top of his stairs (the start of his path, -380.55).
+    static constexpr double kGodAtTheStairs = -370;
 
     Town& town_;
     std::string failure_;
