@@ -27,10 +27,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from timelines import blood, body, characters_knockers, characters_party, controls, credits, death, deathscenes, demons, elevator, ending, exhibit, feed, figures, hall, others, pieces, player, sections, shell, sounds, voice, world  # noqa: E402
+from timelines import blood, body, characters_knockers, characters_party, controls, credits, death, deathscenes, demons, elevator, ending, exhibit, feed, figures, hall, others, pieces, player, sections, shell, singers, sounds, voice, world  # noqa: E402
 
 MODULES = (shell, body, controls, world, sections, pieces, player, others, voice, sounds, elevator, hall, death, blood,
-           figures, feed, ending, exhibit, credits, deathscenes, demons, characters_knockers, characters_party)
+           figures, feed, ending, exhibit, credits, deathscenes, demons, characters_knockers, characters_party, singers)
 
 
 def all_timelines():

@@ -8,6 +8,7 @@ scripted frames are the game's.
 """
 
 from timelines.dsl import *  # noqa: F401,F403
+from timelines.singers import PILK_FEET
 
 # The places the figures stand, in the coordinates of the clip that holds them.
 GENTRY_AT = (-1440, -832)  # the party's scrubber `gentrybillboard`, which holds `gentry`
@@ -155,7 +156,8 @@ def holders():
     return [
         timeline('gentryHolder', layers=[
             clip('winetrendle_592', name='wineguy', x=GUY_FEET[0] - GENTRY_AT[0], y=GUY_FEET[1] - GENTRY_AT[1]),
-            clip('winegirl_602', name='winegirl', x=GIRL_FEET[0] - GENTRY_AT[0], y=GIRL_FEET[1] - GENTRY_AT[1])]),
+            clip('winegirl_602', name='winegirl', x=GIRL_FEET[0] - GENTRY_AT[0], y=GIRL_FEET[1] - GENTRY_AT[1]),
+            clip('pilkFigure', name='pilk', x=PILK_FEET[0], y=PILK_FEET[1])]),
         timeline('peepsHolder', layers=[clip('whiteguycontainer_236', name='cuckold', x=man_at[0], y=man_at[1])]),
     ]
 
