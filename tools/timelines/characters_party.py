@@ -91,7 +91,8 @@ def guitarist():
         timeline('gorvdance_902', frames=GUITARIST_FRAMES, labels=GUITARIST_LABELS, layers=parts + [
             clip('gorvhead_913', name='head', keys=keys_for(*HEAD_AT)),
             clip('gorvStrum', name='hand', keys=keys_for(*HAND_AT)),
-            rect('aniFlip', w=300, h=300, left=-150, top=-300, color=ZONE),
+            # His marker stays shown until he lands, so it is drawn clear: it only meets the on-screen box.
+            rect('aniFlip', w=300, h=300, left=-150, top=-300, color=INVISIBLE),
         ]),
         musician_head('gorvhead_913', HEAD_FRAMES, 'gorvheadnest_914', 'gorvmouthmover_215', (18, 27)),
         musician_head('gorvhead_214', STREET_HEAD_FRAMES, 'gorvheadnest_914', 'gorvmouthmover_215', (18, 27)),
