@@ -62,8 +62,12 @@ for off in 400 800 1200 1500; do
     shot "the exhibit's finale" "15 end pose" $off
 done
 shot "the credits' title card" "16 credits" 350
+shot "the guitarist comes down beside God" "16 credits" 1200
+shot "God turns to the guitarist" "16 credits" 1300
 shot "the town between the credits" "16 credits" 1600
 shot "the credits' God" "16 credits" 2170
+shot "the guitarist's dance" "16 credits" 3400
+shot "his dance with God" "16 credits" 4040
 shot "the credits' figure" "16 credits" 4400
 shot "the controls handed back" "17 handed back" 20
 shot "the new run's beer can" "18 new run" 0

@@ -15,7 +15,8 @@ INK, NIGHT, DUSK, CREAM, SKIN, NEON, GOLD, CONCRETE = ('#1a1423', '#22305a', '#4
 # The backdrop is far larger than the layout, so it reaches every window edge whatever the aspect.
 BACK_LEFT, BACK_TOP, BACK_W, BACK_H = -4000, -2000, 8800, 4500
 
-# (first frame, last frame, heading, line): each card fades in and out over 20 frames and drifts up.
+# (first frame, last frame, heading, line): each card fades in and out over 20 frames and drifts up; its
+# keys carry the texts' places, the heading's at 300 (room for two lines above the line at 400).
 CARDS = [
     (200, 500, 'TRENDLE', 'a night among the roofs'),
     (520, 820, 'the trendle', 'himself, every body of him'),
@@ -54,7 +55,7 @@ def card(first, last, heading, line):
     big = heading == 'TRENDLE'
     return [
         text(None, heading, w=900, h=90 if big else 50, size=72 if big else 36, color=NEON if big else GOLD,
-             align='center', frm=first, to=last, x=62, y=300 if big else 330, keys=[dict(k) for k in fade]),
+             align='center', frm=first, to=last, x=62, y=300, keys=[dict(k, y=k['y'] + 300) for k in fade]),
         text(None, line, w=900, h=40, size=24, color=CREAM, align='center', frm=first, to=last, x=62,
              y=400, keys=[dict(k, y=k['y'] + 400) for k in fade]),
     ]
@@ -148,15 +149,17 @@ def guitarist_layers(pose, frames):
     """The guitarist's body parts and strumming `hand`, posed by `pose` on every third frame."""
     frames_keyed = sorted(set(range(1, frames + 1, 3)) | {frames})
 
-    def keys(ox, oy):
+    def keys(ox, oy, grounded=False):
         out = []
         for f in frames_keyed:
             dx, dy, rot = pose(f)
+            if grounded:  # his shadow stays on the ground under him
+                dy, rot = 0, 0
             a = math.radians(rot)
             out.append(key(f, tween=f != frames, x=round(ox * math.cos(a) - oy * math.sin(a) + dx, 1),
                            y=round(ox * math.sin(a) + oy * math.cos(a) + dy, 1), rot=round(rot, 1)))
         return out
-    return [clip(piece, keys=keys(x, y)) for piece, x, y in GUITARIST_BODY] + [
+    return [clip(piece, keys=keys(x, y, grounded='shadow' in piece)) for piece, x, y in GUITARIST_BODY] + [
         clip('gorvhead_913', keys=keys(*HEAD_AT)),
         clip('gorvStrum', name='hand', keys=keys(*HAND_AT)),
     ]
