@@ -58,6 +58,18 @@ protected:
         body().setY(-20);
     }
     bool atRest(const engine::Clip& head) { return !head.playing(); }
+    /// How far the figure's body reaches below the line of its feet (its own origin), in the figure's
+    /// own pixels; and whether it lies flat (wider than tall) or stands.
+    struct Pose {
+        double belowFeet;
+        bool lying;
+    };
+    static Pose pose(const engine::Clip& figure) {
+        const engine::Rect box = figure.child("body")->stageBounds();
+        const double scale = std::hypot(figure.stageMatrix().a, figure.stageMatrix().b);
+        const double feet = figure.stageMatrix().apply({0, 0}).y;
+        return {(box.bottom - feet) / scale, box.width() > box.height()};
+    }
     /// True on the first frame of a label that the clip plays (a line or an answer starting).
     static bool startsLabel(const engine::Clip& c) {
         return c.playing() && !c.currentLabel().empty() &&
@@ -164,6 +176,12 @@ TEST_F(RoofPair, AGhostInTheZoneStartsNothingButAnExchangeUnderWayPlaysToItsEnd)
 }
 
 TEST_F(RoofPair, TheHitmenDeathFellsBothTheyLieDeadTalkNoMoreAndTheCreditsBringThemBack) {
+    for (const engine::Clip* figure :
+         {static_cast<engine::Clip*>(&vorp1()), static_cast<engine::Clip*>(&vorp2())}) {
+        const Pose standing = pose(*figure);
+        EXPECT_FALSE(standing.lying) << figure->name();
+        EXPECT_NEAR(standing.belowFeet, 0, 3) << figure->name() << " stands on the roof";
+    }
     // The death comes while they talk: the line runs on to its end.
     standAt(kInZone);
     ASSERT_TRUE(runUntil([&] { return vorp2().speaking == 1 && track().playing(); }, 600));
@@ -184,6 +202,12 @@ TEST_F(RoofPair, TheHitmenDeathFellsBothTheyLieDeadTalkNoMoreAndTheCreditsBringT
     EXPECT_EQ(vorp1().currentFrame(), RoofFigure1::kLiesDead);
     EXPECT_EQ(vorp2().currentFrame(), RoofFigure2::kLiesDead);
     EXPECT_EQ(deadTicks, RoofFigure1::kLiesDead - RoofFigure1::kDead);
+    for (const engine::Clip* figure :
+         {static_cast<engine::Clip*>(&vorp1()), static_cast<engine::Clip*>(&vorp2())}) {
+        const Pose dead = pose(*figure);
+        EXPECT_TRUE(dead.lying) << figure->name();
+        EXPECT_NEAR(dead.belowFeet, 0, 3) << figure->name() << " lies on the roof, not above or through it";
+    }
     EXPECT_NE(splat.currentFrame(), splatBefore) << "the second figure's last frame steps the impact sound";
     ASSERT_TRUE(runUntil([&] { return !track().playing(); }, 400)) << "the line runs to its end";
     ASSERT_TRUE(runUntil([&] { return !head2().playing(); }, 100)) << "and its exchange";

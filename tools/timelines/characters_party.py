@@ -323,18 +323,15 @@ def roof_heads():
     ]
 
 
-BODY_TOP = -150
-
-
-def figure_keys(idle_end, dead, last, loops, lean, top=BODY_TOP):
-    """The body's sway through the idle loop, its gesture loops and the fall; `top` is where the body art
-    hangs from while standing (a key sets every field it names, so each one carries it)."""
-    keys = [key(1, tween=True, rot=0, y=top), key(idle_end // 2, tween=True, rot=lean, y=top),
-            key(idle_end, rot=0, y=top)]
+def figure_keys(idle_end, dead, last, loops, lean):
+    """The body's sway through the idle loop, its gesture loops and the fall, turning about its feet."""
+    keys = [key(1, tween=True, rot=0), key(idle_end // 2, tween=True, rot=lean), key(idle_end, rot=0)]
     for start, end, rot in loops:
         keys += [key(start, tween=True, rot=0), key((start + end) // 2, tween=True, rot=rot), key(end, rot=0)]
-    keys += [key(dead, tween=True, rot=0, y=top), key(dead + 12, tween=True, rot=-50, y=top + 10),
-             key(last, rot=-90, y=top + 30)]
+    # Falling back, the body rolls onto its back: lying, its half-width above the feet rests on the roof.
+    half_width = 30
+    keys += [key(dead, tween=True, rot=0, y=0), key(dead + 12, tween=True, rot=-50, y=-half_width / 2),
+             key(last, rot=-90, y=-half_width)]
     keys.sort(key=lambda k: k['frame'])
     merged = {}
     for k in keys:
@@ -342,11 +339,19 @@ def figure_keys(idle_end, dead, last, loops, lean, top=BODY_TOP):
     return list(merged.values())
 
 
+def standing(symbol, body):
+    """A roof figure's body standing on its feet at the clip's origin, so that it sways and falls about them
+    (lying flat on the roof, head to the left, at -90)."""
+    return timeline(symbol, layers=[art(body, x=-30, y=-150)])
+
+
 def roof_figures():
     f1_loop = (150, 230, 6)
     return [
+        standing('roofPairStanding1', 'roofPairBody1'),
+        standing('roofPairStanding2', 'roofPairBody2'),
         timeline('rooftrendle1_504', frames=FIGURE1_FRAMES, labels=[('loop1', 150), ('dead', 291)], layers=[
-            art('roofPairBody1', x=-30, y=BODY_TOP, keys=figure_keys(290, 291, 335, [f1_loop], 3)),
+            clip('roofPairStanding1', name='body', keys=figure_keys(290, 291, 335, [f1_loop], 3)),
             art('roofPairCup', x=20, y=-100, to=290),
             clip('rooftrendle1head_511', name='head', y=-146, keys=[
                 key(1, tween=True, x=0, y=-146), key(145, tween=True, x=2, y=-146), key(290, x=0, y=-146),
@@ -354,8 +359,8 @@ def roof_figures():
         ]),
         timeline('rooftrendle2_519', frames=FIGURE2_FRAMES,
                  labels=[('loop1', 120), ('loop2', 190), ('loop3', 280), ('dead', 309)], layers=[
-            art('roofPairBody2', x=-30, y=BODY_TOP, keys=figure_keys(308, 309, 334, [(120, 180, -8), (190, 248, 9),
-                                                                                  (280, 308, -6)], -3)),
+            clip('roofPairStanding2', name='body', keys=figure_keys(308, 309, 334, [(120, 180, -8), (190, 248, 9), (280, 308, -6)],
+                                                       -3)),
             clip('rooftrendle2head_522', name='head', y=-146, keys=[
                 key(1, x=0, y=-146), key(308, x=0, y=-146), key(309, tween=True, x=0, y=-146),
                 key(321, tween=True, x=-90, y=-110), key(334, x=-150, y=-20)]),
