@@ -160,17 +160,21 @@ engine::SavedStore::Rules GameRoot::storeRules() {
 void GameRoot::openStore() {
     mySO = engine::SavedStore::open(stage().platform().preferencePath(), std::string(kStoreName),
                                     stage().log(), storeRules());
-    engine::SavedStore& so = *mySO;
-    if (so.get("newgame") == 0) {
-        // A first run: the defaults live in the open store until the first flush.
-        so.set("newgame", 1);
-        so.set("totalTrendles", 0);
-        for (int n = 1; n <= 20; ++n) {
-            so.set(medalKey(n), 0);
-        }
-        so.set("setnav", 2);
-        so.set("setalpha", 2);
+    // A first run: the defaults live in the open store until the first flush.
+    putDefaults(*mySO);
+}
+
+void GameRoot::putDefaults(engine::SavedStore& so) {
+    if (so.get("newgame") != 0) {
+        return;
     }
+    so.set("newgame", 1);
+    so.set("totalTrendles", 0);
+    for (int n = 1; n <= 20; ++n) {
+        so.set(medalKey(n), 0);
+    }
+    so.set("setnav", 2);
+    so.set("setalpha", 2);
 }
 
 void GameRoot::resetFlags() {

@@ -89,13 +89,16 @@ public:
 
     void dumpFields(nlohmann::json& out) const override;
 
+    /// What each key of the saved store may hold, and what replaces a bad value.
+    static engine::SavedStore::Rules storeRules();
+    /// A first run's values, put into `store` when it holds no game yet (`newgame` 0); not flushed.
+    static void putDefaults(engine::SavedStore& store);
+
 protected:
     void frameScript(int frame) override;
 
 private:
     void openStore();
-    /// What each key of the saved store may hold, and what replaces a bad value.
-    static engine::SavedStore::Rules storeRules();
     void resetFlags();
     void bindPlayer();
     void fadeStep(int frame);
