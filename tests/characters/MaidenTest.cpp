@@ -116,6 +116,11 @@ TEST_F(MaidenGame, TheCountRaisesBothTotalsSetsTheRankUnlocksItsMedalAndOpensThe
         EXPECT_EQ(board.find("score.totalTrendles")->text(), "2");
         EXPECT_EQ(board.child("rank")->currentFrame(), c.rank);
         EXPECT_EQ(root().hottub, c.hotTub ? 1 : 0);
+        for (const char* ramp : {"hottub.ramp", "hottubBack.back.ramp"}) {
+            ASSERT_NE(world().find(ramp), nullptr) << ramp;
+            EXPECT_EQ(world().find(ramp)->currentFrame(), c.hotTub ? 2 : 1)
+                << ramp << " let down with the tub";
+        }
         game.reset();
         launch();
         run(10);

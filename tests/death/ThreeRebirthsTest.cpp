@@ -59,7 +59,16 @@ TEST(ThreeRebirths, DieWalkAsAGhostToTheMaidenBeRebornAndRideUpThreeTimesByTouch
         EXPECT_EQ(root.bodycount, bodies) << "counted before the rebirth";
         dump(round, "ghost");
 
+        engine::Clip* gleam = root.find("cam.main.hohMaiden.maid.gleam");
+        ASSERT_NE(gleam, nullptr);
+        if (round == 1) {
+            EXPECT_TRUE(gleam->playing()) << "the gleam marks her until the first rebirth";
+            EXPECT_LT(gleam->currentFrame(), 100);
+        }
         ASSERT_TRUE(route.reborn()) << route.failure();
+        EXPECT_EQ(gleam->currentFrame(), 100) << "the rebirth's touch puts the gleam out";
+        EXPECT_FALSE(gleam->playing());
+        EXPECT_TRUE(gleam->children().empty()) << "and nothing of it shows";
         dump(round, "reborn");
         // The body is counted a little after he stands again, and saved at once.
         ASSERT_TRUE(route.until([&] { return root.bodycount != bodies; }, 120));

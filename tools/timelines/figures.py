@@ -33,6 +33,13 @@ GIRL_HEAD = _rel([('winegirlheadnest_605', -1414.5, -831.0), ('winegirlmouf_606'
 MAN_FEET = (-742, -100)
 MAN = _rel([('whiteguybody_239', -742.0, -157.0), ('cuckoldarm2_241', -755.0, -153.0),
             ('whiteguyarm_238', -672.0, -137.0), ('whiteguyhead_240', -735.5, -232.0)], MAN_FEET)
+# The maiden of the hall sits on her seat block; her legs hang over its front. Her place in the world is
+# her seat's (`hohMaiden` at (3400, -220)), and these are her pieces' top-left corners from there.
+SEAT_AT = (3400, -220)
+SEAT_LEGS = _rel([('maidenRcalf_1063', 3374.0, -471.0), ('maidenLcalf_1065', 3400.5, -460.0),
+                  ('maidenankle_1062', 3380.0, -389.0), ('maidenfoot_1064', 3381.0, -373.0)], SEAT_AT)
+SEAT_HEAD = (-5, -300)  # her lip-synced head clip (its face is drawn at (-30, -120) inside it)
+SEAT_STAFF_TOP = (72, -224)
 # The hot-tub maiden sits in the water behind the tub's front: only her head, chest and arm show.
 MAIDEN = {'maidenchest_1068': (-22, -60), 'maidenRbicep_1067': (-6, -58), 'hohmaidenheadnest_88': (-30, -110)}
 HOTTUB_SEAT = (-150, -40)  # in the hot tub's back view
@@ -65,6 +72,38 @@ def hot_tub_maiden():
               moving('hohmaidenheadnest_88', MAIDEN['hohmaidenheadnest_88'], still + bob + laugh + segment(191, 255))]
     return timeline('maideninbikini_82', frames=255, labels=[('loop', 2), ('laugh01', 146), ('gorv01', 191)],
                     layers=layers)
+
+
+def seat_maiden():
+    """The maiden's legs, swinging a foot over the front of her seat, the shadow of her feet that moves with
+    them (both played and stopped with her by the seat's scrubber), and the gleam on her staff's head that
+    marks her for the ghost: it glints on frames 1 to 99 and is gone on frame 100, where the rebirth's touch
+    leaves it."""
+    swing = [(1, 0, 0, 0), (30, 0, 0, 7), (60, 0, 0, 0), (90, 0, 0, -4), (120, 0, 0, 0, False)]
+    tap = [(1, 0, 0, 0), (20, 0, 0, 0), (28, 2, -1, -10), (36, 0, 0, 0), (44, 2, -1, -10), (52, 0, 0, 0),
+           (120, 0, 0, 0, False)]
+    legs = timeline('maidenLegs', frames=120, layers=[
+        moving('maidenLcalf_1065', SEAT_LEGS['maidenLcalf_1065'], swing),
+        moving('maidenRcalf_1063', SEAT_LEGS['maidenRcalf_1063']),
+        moving('maidenankle_1062', SEAT_LEGS['maidenankle_1062'], tap),
+        moving('maidenfoot_1064', SEAT_LEGS['maidenfoot_1064'], tap)])
+    fx, fy = SEAT_LEGS['maidenfoot_1064']
+    shadow = timeline('maidenLegShadow', frames=120, layers=[
+        rect('shade', w=76, h=8, left=-38, top=-4, color='#0a0c1460', x=fx + 30, y=fy + 25, keys=[
+            key(1, tween=True, sx=1), key(30, tween=True, sx=1.12), key(60, tween=True, sx=1), key(90, tween=True, sx=0.94),
+            key(120, sx=1)])])
+    sx, sy = SEAT_STAFF_TOP
+    ray = lambda name, w, h: rect(name, w=w, h=h, left=-w / 2, top=-h / 2, color='#fff4c8', x=sx, y=sy, to=99, keys=[  # noqa: E731
+        key(1, tween=True, alpha=0.1, rot=0), key(50, tween=True, alpha=0.95, rot=45), key(99, alpha=0.1, rot=90)])
+    gleam = timeline('maidenGleam', frames=100, layers=[ray('long', 4, 30), ray('wide', 30, 4),
+                                                        rect('core', w=8, h=8, left=-4, top=-4, color='#ffffff',
+                                                             x=sx, y=sy, to=99)])
+    return [legs, shadow, gleam]
+
+
+def hot_tub_back():
+    """The back view's ramp holder `back`: the ramp's far rail, let down with the front one."""
+    return timeline('hottubBackRamp', layers=[clip('hottubramp_161', name='ramp', x=-10, y=-8)])
 
 
 def heads():
@@ -162,8 +201,9 @@ def holders():
     ]
 
 
-FIGURE_PIECES = set(GUY) | set(GUY_HEAD) | set(GIRL) | set(GIRL_HEAD) | set(MAN)
+FIGURE_PIECES = set(GUY) | set(GUY_HEAD) | set(GIRL) | set(GIRL_HEAD) | set(MAN) | set(SEAT_LEGS)
 
 
 def timelines():
-    return [hot_tub_maiden(), *heads(), wine_guy(), wine_girl(), *walking_man(), *holders()]
+    return [hot_tub_maiden(), hot_tub_back(), *seat_maiden(), *heads(), wine_guy(), wine_girl(), *walking_man(),
+            *holders()]

@@ -64,10 +64,11 @@ def props():
             *[dict(layer, **{'from': 1, 'to': 1}) for layer in glasses_lenses()]]),
         timeline('supermoustachedead_532', frames=2, layers=[
             rect('tache', w=26, h=7, left=-13, top=-4, color='#2b1d14', frm=1, to=1)]),
-        # The hot tub's ramp: frame 1 folded up, frame 2 let down to the rim.
+        # The hot tub's ramp, hinged at the tub's rim: frame 1 folded up, frame 2 let down onto the roof below.
         timeline('hottubramp_161', frames=2, layers=[
             art('tubRampFolded', name='folded', x=-10, y=-90, frm=1, to=1),
-            art('tubRampDown', name='down', x=-10, y=-14, rot=-30, frm=2, to=2)]),
+            # let down, its planks reach from the rim to the roof 205 px below and 110 px out
+            art('tubRampDown', name='down', x=0, y=-7, rot=62, sx=1.66, frm=2, to=2)]),
     ]
 
 

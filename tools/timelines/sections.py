@@ -83,12 +83,14 @@ def section_timelines(sections):
 
 
 def placed(sections):
-    """The world's layers for the sections and their synced siblings, in the listed order."""
+    """The world's layers for the sections and their synced siblings, in the listed order; a sibling marked
+    `behind` (a back view) lies under its section."""
     out = []
     for s in sections:
-        out.append(clip(s['class'], name=s.get('name'), x=s['x'], y=s['y']))
-        for sib in s.get('synced', []):
-            out.append(clip(sib['class'], name=sib['name'], x=s['x'], y=s['y']))
+        synced = s.get('synced', [])
+        siblings = lambda behind: [clip(sib['class'], name=sib['name'], x=s['x'], y=s['y'])  # noqa: E731
+                                   for sib in synced if sib.get('behind', False) == behind]
+        out += siblings(True) + [clip(s['class'], name=s.get('name'), x=s['x'], y=s['y'])] + siblings(False)
     return out
 
 

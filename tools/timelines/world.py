@@ -13,7 +13,7 @@ import re
 import sys
 
 from timelines.dsl import *  # noqa: F401,F403
-from timelines import blood, body, controls, sections
+from timelines import blood, body, controls, figures, sections
 
 LAYOUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets', 'layout', 'town.json')
 
@@ -237,12 +237,14 @@ def timelines():
         ]),
         # The maiden's holder `maid` with the maiden `maid` inside; "rise" starts her ceremony.
         timeline('maidenholder', layers=[clip('maidholder', name='maid')]),
-        timeline('maidholder', layers=[clip('maiden_1059', name='maid')]),
+        timeline('maidholder', layers=[clip('maiden_1059', name='maid'), clip('maidenGleam', name='gleam')]),
         # The maiden: her idle loop from "idle", the ceremony from "rise", its wait loop from "riseloop" and its
-        # early ending from "risego2"; her talk zone `maidhitter` over her seat.
+        # early ending from "risego2"; her legs and their shadow (tools/timelines/figures.py), her lip-synced
+        # head on her shoulders and her talk zone `maidhitter` over her seat.
         timeline('maiden_1059', frames=382,
                  labels=[('idle', 2), ('rise', 136), ('riseloop', 250), ('risego2', 334)],
-                 layers=[clip('maidenhead_1073', name='head'),
+                 layers=[clip('maidenLegShadow', name='legshadow'), clip('maidenLegs', name='legs'),
+                         clip('maidenhead_1073', name='head', x=figures.SEAT_HEAD[0], y=figures.SEAT_HEAD[1]),
                          rect('maidhitter', w=120, h=170, left=-60, top=-170, color=INVISIBLE)]),
     ] + maiden_voice()
 
@@ -291,7 +293,7 @@ def maiden_head():
             keys += [key(a, visible=True), key(b + 1, visible=False)]
     frames = max(last for _, _, last, _ in MAIDEN_HEAD)
     return timeline('maidenhead_1073', frames=frames, labels=labels, layers=[
-        art('maidenHead', x=-30, y=-120), art('maidenMouth', name='mouth', x=-7, y=-84, keys=keys)])
+        art('maidenHead', x=-30, y=-120), clip('maidenmouf_1074', name='mouth', x=-7, y=-84, keys=keys)])
 
 
 def maiden_voice():
