@@ -9,12 +9,14 @@
 #   TOUCHES    the touch script
 #   OUT_DIR    where the screenshots (shot_<tick>.bmp and .png) and the recording (run.wav) go
 #   TICK...    the ticks after which to take a screenshot; the run stops 10 ticks after the last
+# With REPLAY_SAVE_DIR=DIR the game keeps its save in DIR (left in place afterwards) instead of a fresh
+# temporary folder, so a run can start from a given save (tools/hottub_window.sh).
 # The window runs in real time (60 ticks a second). Needs Xvfb and ImageMagick's convert. Sound that
 # the game waits for (a line's end) plays by the sound device's clock here and by the tick in the
 # tests, so a long script may drift by a few ticks after such a wait.
 set -euo pipefail
 
-(($# >= 4)) || { sed -n '2,14p' "$0" >&2; exit 2; }
+(($# >= 4)) || { sed -n '2,16p' "$0" >&2; exit 2; }
 build=$1 touches=$2 out=$3
 shift 3
 trendle=$build/app/trendle
@@ -38,8 +40,12 @@ done
 display=:$((90 + RANDOM % 400))
 Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp > "$out/xvfb.log" 2>&1 &
 xvfb=$!
-save=$(mktemp -d)
-trap 'kill "$xvfb" 2> /dev/null || true; wait "$xvfb" 2> /dev/null || true; rm -rf "$save"' EXIT
+if [[ -n ${REPLAY_SAVE_DIR:-} ]]; then
+    save=$REPLAY_SAVE_DIR keep=$REPLAY_SAVE_DIR
+else
+    save=$(mktemp -d) keep=
+fi
+trap 'kill "$xvfb" 2> /dev/null || true; wait "$xvfb" 2> /dev/null || true; [[ -n $keep ]] || rm -rf "$save"' EXIT
 for _ in $(seq 50); do
     [[ -e /tmp/.X11-unix/X${display#:} ]] && break
     sleep 0.1
