@@ -3,9 +3,10 @@
 #   maiden_<label>.mp3   one spoken line per line of tools/maiden_lines.txt, as long as its frames
 #
 # Usage: tools/gen_maiden_voice.sh [OUT_DIR]
-# Needs espeak-ng, sox and lame. Her voice is a calm, low female voice; each line's sentences are spoken
-# one by one and spread over the line with even pauses (at most 2.5 s each), a line too long for its
-# frames is sped up to fit, and it ends three frames before its last frame. Deterministic: espeak-ng
+# Needs espeak-ng, sox and lame. Her voice is a calm, low female voice; each line's first sentence starts
+# 0.1 s in, where her head first opens its mouth (one to seven frames into each of its segments), the
+# others follow with even pauses (at most 2.5 s each), a line too long for its frames is sped up to fit,
+# and it ends three frames before its last frame. Deterministic: espeak-ng
 # speaks the same text the same way, sox runs in repeatable mode without dither, lame encodes at a
 # fixed rate.
 set -euo pipefail
@@ -29,9 +30,10 @@ while IFS='|' read -r label frames text; do
     done
     spoken=0
     for f in "${parts[@]}"; do spoken=$(awk "BEGIN { print $spoken + $(soxi -D "$f") }"); done
-    gap=$(awk "BEGIN { g = ($seconds - 0.15 - $spoken) / ${#parts[@]}; print (g < 0.2 ? 0.2 : (g > 2.5 ? 2.5 : g)) }")
+    gap=$(awk "BEGIN { g = ($seconds - 0.25 - $spoken) / ${#parts[@]}; print (g < 0.2 ? 0.2 : (g > 2.5 ? 2.5 : g)) }")
     "${SOX[@]}" -n -r $RATE -c 1 "$work/gap.wav" trim 0 "$gap"
-    seq=("$work/gap.wav")
+    "${SOX[@]}" -n -r $RATE -c 1 "$work/lead.wav" trim 0 0.1
+    seq=("$work/lead.wav")
     for f in "${parts[@]}"; do seq+=("$f" "$work/gap.wav"); done
     "${SOX[@]}" "${seq[@]}" "$work/$label.wav"
     fit "$label" "$seconds"
