@@ -31,6 +31,7 @@ void registerPartyClasses(engine::ClipRegistry& registry) {
         registry.add(row.symbol, [&row] { return std::make_unique<MusicianHead>(row); });
     }
     registry.addDumpPoint("cam.main.gorvert");
+    registry.add<StreetMusician>(StreetMusician::kSymbol);
     registry.add<FlagPole>(FlagPole::kSymbol);
     registry.add<FlagPoleControl>(FlagPoleControl::kSymbol);
     registry.add<ShootableDemon>(ShootableDemon::kSymbol);

@@ -109,6 +109,12 @@ void Guitarist::dumpFields(nlohmann::json& out) const {
     }
 }
 
+void StreetMusician::frameScript(int frame) {
+    if (frame == kLoopEnd) {
+        gotoAndPlay("playing");
+    }
+}
+
 void MusicianHead::frameScript(int frame) {
     auto* figure = dynamic_cast<StoppingFigure*>(parent());
     if (frame == 1) {

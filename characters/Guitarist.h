@@ -75,6 +75,19 @@ private:
     engine::PathRef<> gorv_{"gorv"}; ///< below the world
 };
 
+/// `section1.peeps.gorv`: the musician's street copy, who strums on the shop front while the main
+/// building's section shows him. He tunes up on frames 1 to 89 and then loops "playing" (90 to
+/// `kLoopEnd`); his head `gorvhead_214` is his, and it only ever stands on its first frame.
+class StreetMusician : public engine::Clip, public StoppingFigure {
+public:
+    static constexpr const char* kSymbol = "gorvStreet";
+    static constexpr int kPlaying = 90;
+    static constexpr int kLoopEnd = 150;
+
+protected:
+    void frameScript(int frame) override;
+};
+
 /// A musician's head: it stands on the frame that its song gives it and tells its figure, from the
 /// frames of a song's last seconds, that the song is ending.
 struct MusicianHeadRow {

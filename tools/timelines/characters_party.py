@@ -99,6 +99,35 @@ def guitarist():
     ]
 
 
+STREET_FRAMES, STREET_PLAYING = 150, 90
+
+
+def street_musician():
+    """The musician's street copy on the shop front: he tunes up (a slow sway) on frames 1 to 89, then
+    loops "playing" (a bob to the beat) from 90 to 150; the strumming hand loops by itself."""
+    def pose(f):
+        if f < STREET_PLAYING:
+            return 0, 4 * math.sin(2 * math.pi * (f - 1) / 88)
+        return -6 * abs(math.sin(math.pi * (f - STREET_PLAYING) / 15)), 0
+
+    frames = [1, 23, 45, 67, 89] + list(range(STREET_PLAYING, STREET_FRAMES + 1, 15))
+
+    def keys(ox, oy):
+        out = []
+        for f in frames:
+            dy, rot = pose(f)
+            a = math.radians(rot)
+            out.append(key(f, tween=f not in (89, STREET_FRAMES), x=round(ox * math.cos(a) - oy * math.sin(a), 1),
+                           y=round(ox * math.sin(a) + oy * math.cos(a) + dy, 1), rot=round(rot, 1)))
+        return out
+
+    body = [clip(piece, keys=keys(x, y)) for piece, x, y in GUITARIST_BODY]
+    return [timeline('gorvStreet', frames=STREET_FRAMES, labels=[('playing', STREET_PLAYING)], layers=body + [
+        clip('gorvhead_214', name='head', keys=keys(*HEAD_AT)),
+        clip('gorvStrum', name='hand', keys=keys(*HAND_AT)),
+    ])]
+
+
 def sung_frames(frames, seed):
     """The frames of a song on which a singer's mouth is open: phrases of open-shut syllables with
     breaths between them, the same every run."""
@@ -373,5 +402,5 @@ def roof_figures():
 
 
 def timelines():
-    return (party_crowd() + guitarist() + upper_singer() + billboard() + flag_pole() + shootable_demon() + ravers()
+    return (party_crowd() + guitarist() + street_musician() + upper_singer() + billboard() + flag_pole() + shootable_demon() + ravers()
             + roof_heads() + roof_figures())

@@ -31,6 +31,7 @@ GIRL = _rel([('winegirlbody_608', -1422.0, -767.0), ('winegirlRarm_603', -1431.5
              ('winegirlLforearm_609', -1353.0, -754.0), ('winegirlRforearm_607', -1344.5, -749.0)], GIRL_FEET)
 GIRL_HEAD = _rel([('winegirlheadnest_605', -1414.5, -831.0), ('winegirlmouf_606', -1391.5, -792.0)], GIRL_FEET)
 MAN_FEET = (-742, -100)
+STREET_MUSICIAN_FEET = (-880, -100)  # the musician's street copy, at the shop front's left end
 MAN = _rel([('whiteguybody_239', -742.0, -157.0), ('cuckoldarm2_241', -755.0, -153.0),
             ('whiteguyarm_238', -672.0, -137.0), ('whiteguyhead_240', -735.5, -232.0)], MAN_FEET)
 # The maiden of the hall sits on her seat block; her legs hang over its front. Her place in the world is
@@ -197,7 +198,10 @@ def holders():
             clip('winetrendle_592', name='wineguy', x=GUY_FEET[0] - GENTRY_AT[0], y=GUY_FEET[1] - GENTRY_AT[1]),
             clip('winegirl_602', name='winegirl', x=GIRL_FEET[0] - GENTRY_AT[0], y=GIRL_FEET[1] - GENTRY_AT[1]),
             clip('pilkFigure', name='pilk', x=PILK_FEET[0], y=PILK_FEET[1])]),
-        timeline('peepsHolder', layers=[clip('whiteguycontainer_236', name='cuckold', x=man_at[0], y=man_at[1])]),
+        timeline('peepsHolder', layers=[
+            clip('gorvStreet', name='gorv', x=STREET_MUSICIAN_FEET[0] - SECTION1_AT[0],
+                 y=STREET_MUSICIAN_FEET[1] - SECTION1_AT[1]),
+            clip('whiteguycontainer_236', name='cuckold', x=man_at[0], y=man_at[1])]),
     ]
 
 
