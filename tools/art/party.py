@@ -134,16 +134,62 @@ def mouth(w, h):
 
 
 def mic_stand(w, h):
-    return [line(w / 2, 14, w / 2, h - 4, CONCRETE, 4), line(w * 0.1, h - 3, w * 0.9, h - 3, CONCRETE, 4),
-            oval(w / 2, 8, 6, 8, INK, stroke=CREAM, sw=1.5)]
+    """The upper singer's stand: a tripod foot, the pole, and a boom leaning in to his mouth with the
+    microphone at its top-left end."""
+    px = w - 10  # the pole's x
+    out = [line(px - 12, h - 2, px, h - 22, INK, 6), line(px + 8, h - 2, px, h - 22, INK, 6),
+           line(px, h - 22, px, 44, INK, 6), line(px, 44, 12, 16, INK, 6),
+           line(px - 12, h - 2, px, h - 22, CONCRETE, 3), line(px + 8, h - 2, px, h - 22, CONCRETE, 3),
+           line(px, h - 22, px, 44, CONCRETE, 3), line(px, 44, 12, 16, CONCRETE, 3),
+           oval(px, 44, 4, 4, GOLD, sw=1.5)]
+    # the microphone: a dark head (cream-outlined) on a short grip
+    out += [poly([(6, 10), (14, 6), (20, 14), (12, 20)], INK, sw=1.5),
+            oval(8, 8, 7, 7, INK, stroke=CREAM, sw=2), line(3, 6, 12, 6, DUSK, 1.5), line(3, 10, 13, 10, DUSK, 1.5)]
+    return out
+
+
+def singer_head(w, h):
+    """The upper singer's head: a tall dark quiff (cream-outlined), sideburns, an ear, eyes shut in the
+    song under raised brows, and a closed mouth that the open mouth covers while he sings."""
+    cx = w / 2
+    return [oval(w - 6, h * 0.55, 5, 7, SKIN),
+            oval(cx - 1, h * 0.58, w / 2 - 5, h * 0.4, SKIN),
+            f'<path d="M5,{h * 0.5} C2,{h * 0.12} {w * 0.3},{-2} {w * 0.62},{3} C{w * 0.95},{7} {w},{h * 0.28} '
+            f'{w - 6},{h * 0.42} C{w * 0.7},{h * 0.22} {w * 0.3},{h * 0.26} 9,{h * 0.52} Z"{_attrs(NIGHT, INK, LINE, 1)}/>',
+            box(5, h * 0.42, 5, h * 0.26, NIGHT, rx=2, sw=1.5),
+            f'<path d="M{w * 0.26},{h * 0.5} q5,-4 10,0" fill="none" stroke="{INK}" stroke-width="2.2" stroke-linecap="round"/>',
+            f'<path d="M{w * 0.56},{h * 0.5} q5,-4 10,0" fill="none" stroke="{INK}" stroke-width="2.2" stroke-linecap="round"/>',
+            line(w * 0.24, h * 0.37, w * 0.44, h * 0.33, INK, 2.5), line(w * 0.54, h * 0.33, w * 0.74, h * 0.37, INK, 2.5),
+            line(cx - 5, h * 0.76, cx + 5, h * 0.76, INK, 2)]
+
+
+def singer_body(w, h):
+    """The upper singer's body from the collar down: a gold stage jacket with dark lapels over a neon
+    shirt, one arm flung out, the other hand on the microphone's boom, dark trousers and boots."""
+    jacket_bottom = h * 0.52
+    return [box(w * 0.2, jacket_bottom - 6, w * 0.26, h - jacket_bottom - 4, NIGHT, rx=3),
+            box(w * 0.52, jacket_bottom - 6, w * 0.26, h - jacket_bottom - 4, NIGHT, rx=3),
+            box(w * 0.12, h - 12, w * 0.36, 10, INK, rx=4, stroke=CREAM, sw=1.5),
+            box(w * 0.5, h - 12, w * 0.38, 10, INK, rx=4, stroke=CREAM, sw=1.5),
+            # the flung-out arm (behind the jacket) ends in an open hand
+            poly([(w * 0.22, 10), (2, h * 0.3), (6, h * 0.36), (w * 0.26, h * 0.2)], GOLD),
+            oval(5, h * 0.36, 6, 6, SKIN),
+            poly([(w * 0.14, 4), (w * 0.86, 4), (w * 0.9, jacket_bottom), (w * 0.1, jacket_bottom)], GOLD),
+            poly([(w * 0.38, 4), (w * 0.62, 4), (w * 0.56, h * 0.3), (w * 0.44, h * 0.3)], NEON, sw=2),
+            poly([(w * 0.36, 4), (w * 0.44, 4), (w * 0.47, h * 0.3), (w * 0.32, h * 0.14)], INK, sw=1.5),
+            poly([(w * 0.56, 4), (w * 0.64, 4), (w * 0.68, h * 0.14), (w * 0.53, h * 0.3)], INK, sw=1.5),
+            oval(w * 0.5, h * 0.38, 2, 2, INK, stroke=None), oval(w * 0.5, h * 0.45, 2, 2, INK, stroke=None),
+            # the other arm reaches up to the boom
+            poly([(w * 0.78, 8), (w - 1, 4), (w - 4, 14), (w * 0.8, h * 0.2)], GOLD),
+            oval(w - 6, 7, 6, 6, SKIN)]
 
 
 # name -> (width, height, drawing)
 PARTY_ART = {
-    'partySingerHead': (48, 54, lambda w, h: face(w, h, NIGHT, brows=True)),
-    'partySingerBody': (60, 150, lambda w, h: townsperson(w, h, NEON, INK, arm_up=True)),
+    'partySingerHead': (48, 54, singer_head),
+    'partySingerBody': (60, 150, singer_body),
     'partyMouth': (16, 12, mouth),
-    'partyMicStand': (20, 120, mic_stand),
+    'partyMicStand': (48, 170, mic_stand),
     'partyBillboard': (300, 150, billboard),
     'partyFlag': (60, 36, flag),
     'partyFlagPole': (110, 12, pole),

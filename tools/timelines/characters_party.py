@@ -168,12 +168,12 @@ def upper_singer():
     return [
         timeline('veskhead', frames=VESK_HEAD_FRAMES, layers=[
             art('partySingerHead', x=-24, y=-52),
-            art('partyMouth', x=-8, y=-22, keys=mouth_keys(VESK_HEAD_FRAMES, sung_frames(VESK_HEAD_FRAMES, 5))),
+            art('partyMouth', x=-8, y=-17, keys=mouth_keys(VESK_HEAD_FRAMES, sung_frames(VESK_HEAD_FRAMES, 5))),
         ]),
         timeline('vesk_327', frames=40, layers=[
             art('partySingerBody', x=-30, y=-150, keys=sway),
             clip('veskhead', name='head', y=-148, keys=sway),
-            art('partyMicStand', x=22, y=-120),
+            art('partyMicStand', x=15, y=-166),
         ]),
         timeline('veskloader_326', layers=[
             rect('demonHit', w=160, h=200, left=-80, top=-200, color=INVISIBLE),
