@@ -2,13 +2,15 @@
 # Plays the party's part of the town in a real window under Xvfb, by touches, with the mixer's output
 # recorded (TRENDLE_AUDIO_WAV) and screenshots kept, on three routes:
 #   street   up the scaffold to the upper street, where walking left into the tantrum zone sets off the
-#            tantrum and, at its end, the guitarist's jetpack flight; down over the death roof to the
+#            tantrum and, at its end, the guitarist's jetpack flight (screenshots of his take-off beside
+#            the player, his hover and his dive to the street below, where he lands out of this view
+#            some 4 s after the player has his controls back); down over the death roof to the
 #            street, then left along it in short steps past the guitarist (x -640) and the party song
 #            (x -900). Played three times: as it is, with the guitarist's song silenced and with the
 #            party song silenced (copies of the assets), so that each song's own share of every 0.5 s
 #            window is the energy of the first run minus that of the run without it, per channel.
 #   billboard up to the billboard's ledge, the spray can and the billboard deed with its board scene.
-#   roof     up to the death roof beside the roof pair (right of their voices), then a few steps left
+#   roof     up to the death roof beside the roof pair (right of their voices), then some 220 px left
 #            (left of them) for their second exchange; played twice, the second time without their
 #            dialogue, for its share: panned left while he stands right of them, right once he is left.
 # Prints, per run, the recording's peak sample and the table of windows (time, each channel's RMS, the
@@ -88,9 +90,9 @@ climb() {
     echo "# right along the upper street and down onto the death roof, beside the roof pair"
     echo "1810 down 1 control.buttRight"
     echo "2000 up 1 control.buttRight"
-    echo "# a few steps left, to their left, for the second exchange"
+    echo "# some 220 px left, to their left, for the second exchange"
     echo "2480 down 1 control.buttLeft"
-    echo "2506 up 1 control.buttLeft"
+    echo "2520 up 1 control.buttLeft"
 } > "$out/roof.txt"
 
 # silenced NAME FILE...: a copy of the assets in $out/NAME whose FILEs are silence of the same length.
@@ -134,7 +136,7 @@ run() {
     wait "$xvfb" 2> /dev/null || true
     rm -rf "$save"
 }
-run street street.txt "$repo/assets" 3900 2540 2560 2580 3180 3359 3539 &
+run street street.txt "$repo/assets" 3900 2600 2615 2630 2650 3180 3359 3539 &
 run street_no_guitar street.txt "$out/no_guitar" 3900 &
 run street_no_party street.txt "$out/no_party" 3900 &
 wait

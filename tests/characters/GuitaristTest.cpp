@@ -75,6 +75,40 @@ protected:
     }
 };
 
+/// The player standing where his tantrum left him, on the upper street, when the jetpack flight starts.
+class TantrumSpot : public Street {
+protected:
+    void SetUp() override {
+        launchToPlay();
+        root().tantrumplayed = 1; // had, so the trigger under him stays quiet
+        world().mainOn = 1;
+        world().upfloorsOn = 1;
+        body().setX(-470);
+        body().setY(-1840);
+        run(60);
+    }
+};
+
+TEST_F(TantrumSpot, HeTakesOffAndHoversInThePlayersViewThenDivesToTheMainStreet) {
+    const engine::Clip& box = *root().find("anibox");
+    world().child("jetpack")->gotoAndPlay(1);
+    ASSERT_TRUE(runUntil([&] { return gorvert().currentFrame() == Guitarist::kFlightFirst; }, 100));
+    int seen = 0;
+    int firstUnseen = 0;
+    while (gorvert().landed == 0) {
+        ASSERT_LT(gorvert().currentFrame(), Guitarist::kLanding);
+        if (head().hitTest(box)) {
+            ++seen;
+        } else if (firstUnseen == 0) {
+            firstUnseen = gorvert().currentFrame();
+        }
+        run(1);
+    }
+    EXPECT_GE(seen, 40) << "of the flight's 87 frames, the take-off and the hover are in view";
+    EXPECT_GE(firstUnseen, 50) << "he leaves the view only in his dive";
+    EXPECT_GT(head().stageBounds().top, box.stageBounds().bottom) << "he lands in the street far below";
+}
+
 TEST_F(Street, TheJetpackBringsHimInHeLandsStartsHisSongAndIsLipSyncedOnScreen) {
     EXPECT_EQ(gorvert().currentFrame(), 1) << "waits for the flight";
     EXPECT_EQ(song().currentFrame(), 1) << "his song waits for him";

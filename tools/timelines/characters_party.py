@@ -41,13 +41,34 @@ HEAD_AT = (-28.5, -238.0)
 HAND_AT = (23.5, -120.0)
 
 
+# The flight, in his own coordinates (his feet at the landing spot in the main street): he takes off from
+# the upper street's floor in the player's view (TAKE_OFF), rises and hovers there long enough to be
+# seen, then dives down to the street below and lands, knees bent, on frame 88.
+TAKE_OFF = (40, -1820)
+RISE_END, HOVER_END = 26, 50
+HOVER_HEIGHT = 150
+
+
+def flight_pose(f):
+    """(dx, dy, rot) on a frame from 2 to 88 of the flight."""
+    x0, y0 = TAKE_OFF
+    top = y0 - HOVER_HEIGHT
+    if f <= RISE_END:  # the take-off: up off the floor, leaning back on the jet
+        s = (f - 2) / (RISE_END - 2)
+        return (x0 + 30 * s, y0 - HOVER_HEIGHT * (1 - (1 - s) ** 2), -12 * s)
+    if f <= HOVER_END:  # the hover: a bob and a swing across, his head turned to the street below
+        s = (f - RISE_END) / (HOVER_END - RISE_END)
+        return (x0 + 30 - 70 * s, top - 14 * math.sin(2 * math.pi * s), -12 + 24 * s)
+    s = (f - HOVER_END) / (88 - HOVER_END)  # the dive: ever faster, straightening up for the landing
+    return ((x0 - 40) * (1 - s), top * (1 - s * s), 12 * (1 - s))
+
+
 def guitarist_pose(f):
     """(dx, dy, rot) of the whole figure, its pivot at the feet, on frame f of his timeline."""
     if f == 1:
         return (0, 0, 0)
-    if f <= 88:  # the flight: off the upper street beside the player, a rise, the swoop down, the landing
-        t = (f - 2) / 86
-        return (330 * (1 - t) ** 2, -1820 * (1 - t) ** 1.3 - 160 * math.sin(math.pi * t), -25 * math.sin(math.pi * t))
+    if f <= 88:
+        return flight_pose(f)
     if 262 <= f <= 322:  # a hop
         return (0, -70 * math.sin(math.pi * (f - 262) / 60), 0)
     if 323 <= f <= 387:  # a lean back
@@ -82,7 +103,9 @@ def keys_for(ox, oy, visible_from=2, last=GUITARIST_FRAMES):
 
 
 def guitarist():
-    parts = [clip(piece, keys=keys_for(x, y)) for piece, x, y in GUITARIST_BODY]
+    # his shadow lies on the street only once he has landed
+    parts = [clip(piece, keys=keys_for(x, y, visible_from=88 if piece == 'gorvshadow_849' else 2))
+             for piece, x, y in GUITARIST_BODY]
     parts.insert(6, clip('jetpack_903', keys=keys_for(-83.0, -212.0, last=88), to=88))
     return [
         timeline('gorvStrum', frames=8, layers=[
