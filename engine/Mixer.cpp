@@ -11,7 +11,7 @@ struct Mixer::Voice {
     ChannelId id = 0;
     bool loop = false;
     std::optional<Mp3Stream> stream;
-    const std::vector<float>* clip = nullptr;
+    std::shared_ptr<const std::vector<float>> clip; // shared with the cache that decoded it
     std::size_t clipFrame = 0;
     double positionMs = 0.0;
     bool ended = false;
@@ -35,11 +35,11 @@ ChannelId Mixer::playStream(Mp3Stream stream, bool loop) {
     return add(std::move(voice), start);
 }
 
-ChannelId Mixer::playClip(const std::vector<float>& samples, double startMs, bool loop) {
+ChannelId Mixer::playClip(std::shared_ptr<const std::vector<float>> samples, double startMs, bool loop) {
     auto voice = std::make_unique<Voice>();
     voice->loop = loop;
-    voice->clip = &samples;
-    const std::size_t length = samples.size() / kChannels;
+    const std::size_t length = samples->size() / kChannels;
+    voice->clip = std::move(samples);
     const double wanted = std::max(0.0, startMs) * sampleRate_ / 1000.0;
     voice->clipFrame = std::min(length, static_cast<std::size_t>(std::llround(wanted)));
     // Read the start before the voice is handed over: the order in which a call's arguments are

@@ -47,9 +47,10 @@ public:
     /// Plays `stream` from where it stands. `loop` restarts it at 0 at each end without a completion.
     ChannelId playStream(Mp3Stream stream, bool loop);
 
-    /// Plays interleaved stereo `samples` from `startMs` (clamped to their length). The samples are
-    /// read on the audio thread: they must stay alive and unchanged for the mixer's whole life.
-    ChannelId playClip(const std::vector<float>& samples, double startMs, bool loop);
+    /// Plays interleaved stereo `samples` from `startMs` (clamped to their length). The channel keeps
+    /// its share of them until it is over, so whoever decoded them may let go at any time; they are read
+    /// on the audio thread and must not change.
+    ChannelId playClip(std::shared_ptr<const std::vector<float>> samples, double startMs, bool loop);
 
     /// A channel that plays nothing: position 0, playing until stopped, never completes.
     ChannelId playSilence();

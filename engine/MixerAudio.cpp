@@ -5,13 +5,13 @@
 
 namespace engine {
 
-MixerAudio::MixerAudio(std::filesystem::path soundsFolder, int sampleRate)
-    : soundsFolder_(std::move(soundsFolder)), mixer_(sampleRate) {}
+MixerAudio::MixerAudio(std::filesystem::path soundsFolder, int sampleRate, std::size_t effectBudgetBytes)
+    : soundsFolder_(std::move(soundsFolder)), effectBudgetBytes_(effectBudgetBytes), mixer_(sampleRate) {}
 
 ChannelId MixerAudio::play(std::string_view file, double startMs, bool loop, SoundKind kind) {
     if (kind == SoundKind::Effect) {
-        const std::vector<float>* samples = effect(file);
-        return samples != nullptr ? mixer_.playClip(*samples, startMs, loop) : mixer_.playSilence();
+        auto samples = effect(file);
+        return samples != nullptr ? mixer_.playClip(std::move(samples), startMs, loop) : mixer_.playSilence();
     }
     if (failed_.contains(file)) {
         return mixer_.playSilence();
@@ -58,9 +58,10 @@ std::vector<ChannelId> MixerAudio::takeCompleted() {
 
 void MixerAudio::advance(double /*frameMs*/) {}
 
-const std::vector<float>* MixerAudio::effect(std::string_view file) {
+std::shared_ptr<const std::vector<float>> MixerAudio::effect(std::string_view file) {
     if (const auto found = effects_.find(file); found != effects_.end()) {
-        return &found->second;
+        found->second.lastPlay = ++plays_;
+        return found->second.samples;
     }
     if (failed_.contains(file)) {
         return nullptr;
@@ -70,7 +71,25 @@ const std::vector<float>* MixerAudio::effect(std::string_view file) {
         report(file, samples.error());
         return nullptr;
     }
-    return &effects_.emplace(std::string(file), std::move(samples.value())).first->second;
+    auto shared = std::make_shared<const std::vector<float>>(std::move(samples.value()));
+    keptBytes_ += shared->size() * sizeof(float);
+    effects_.emplace(std::string(file), KeptEffect{shared, ++plays_});
+    trimEffects(file);
+    return shared;
+}
+
+void MixerAudio::trimEffects(std::string_view keep) {
+    while (keptBytes_ > effectBudgetBytes_ && effects_.size() > 1) {
+        auto oldest = effects_.end();
+        for (auto it = effects_.begin(); it != effects_.end(); ++it) {
+            if (it->first != keep &&
+                (oldest == effects_.end() || it->second.lastPlay < oldest->second.lastPlay)) {
+                oldest = it;
+            }
+        }
+        keptBytes_ -= oldest->second.samples->size() * sizeof(float);
+        effects_.erase(oldest);
+    }
 }
 
 void MixerAudio::report(std::string_view file, const LoadError& error) {

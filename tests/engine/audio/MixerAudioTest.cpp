@@ -74,3 +74,46 @@ TEST(MixerAudio, AFailingFileIsSilentAndReportedOnceByName) {
 }
 
 } // namespace
+
+namespace {
+
+// Two effects that do not fit the budget together: playing the second lets go of the first, but a
+// channel still playing the first sounds on all the same (under AddressSanitizer a freed buffer would
+// be caught here), and its next play decodes it again.
+TEST(MixerAudio, EffectsPastTheBudgetAreLetGoLeastRecentlyPlayedFirstWhileTheirChannelsPlayOn) {
+    MixerAudio probe(fixtures());
+    probe.play(audiotest::kToneHalfSecond, 0.0, false, SoundKind::Effect);
+    const std::size_t half = probe.keptEffectBytes();
+    probe.play(audiotest::kToneOneSecond, 0.0, false, SoundKind::Effect);
+    const std::size_t one = probe.keptEffectBytes() - half;
+    ASSERT_GT(half, 0u);
+    ASSERT_GT(one, half);
+
+    MixerAudio audio(fixtures(), MixerAudio::kDefaultSampleRate, one + half / 2);
+    const auto first = audio.play(audiotest::kToneHalfSecond, 0.0, false, SoundKind::Effect);
+    mixMs(audio, 100.0);
+    EXPECT_EQ(audio.keptEffects(), 1u);
+    const auto second = audio.play(audiotest::kToneOneSecond, 0.0, false, SoundKind::Effect);
+    audio.setVolume(second, 0.0, 0.0);
+    EXPECT_EQ(audio.keptEffects(), 1u) << "the half-second tone is let go";
+    EXPECT_EQ(audio.keptEffectBytes(), one);
+    const auto rest = mixMs(audio, 300.0);
+    EXPECT_GT(audiotest::peak(rest, 0), 0.5f) << "its channel still plays it";
+    EXPECT_TRUE(audio.playing(first));
+
+    // Within the budget both stay; the one played last is kept when a third play overflows it.
+    MixerAudio roomy(fixtures(), MixerAudio::kDefaultSampleRate, one + half);
+    roomy.play(audiotest::kToneHalfSecond, 0.0, false, SoundKind::Effect);
+    roomy.play(audiotest::kToneOneSecond, 0.0, false, SoundKind::Effect);
+    EXPECT_EQ(roomy.keptEffects(), 2u);
+    EXPECT_EQ(roomy.keptEffectBytes(), one + half);
+
+    audio.stop(first);
+    audio.stop(second);
+    audio.play(audiotest::kToneHalfSecond, 0.0, false, SoundKind::Effect);
+    EXPECT_GT(audiotest::peak(mixMs(audio, 100.0), 0), 0.5f) << "decoded again, it plays";
+    EXPECT_EQ(audio.keptEffects(), 1u);
+    EXPECT_EQ(audio.keptEffectBytes(), half);
+}
+
+} // namespace

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <gtest/gtest.h>
+#include <memory>
 #include <ostream>
 #include <thread>
 #include <vector>
@@ -34,8 +35,8 @@ Mp3Stream openTone(const char* file, double startMs = 0.0) {
 }
 
 // A clip that holds the same value on every sample makes every gain readable off the output.
-std::vector<float> constantClip(float value, int frames = 4 * kBuffer) {
-    return std::vector<float>(static_cast<std::size_t>(frames) * 2, value);
+std::shared_ptr<const std::vector<float>> constantClip(float value, int frames = 4 * kBuffer) {
+    return std::make_shared<const std::vector<float>>(static_cast<std::size_t>(frames) * 2, value);
 }
 
 TEST(Mixer, PlaysAStreamAndPublishesItsPositionPerBuffer) {
