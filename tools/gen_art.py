@@ -46,10 +46,6 @@ PART_OF = {
     'moosehead1': 'hand', 'moosehead2': 'moose', 'moosehead3': 'jaw', 'moosehead4': 'foot',
     'moosehead5': 'hand',
     'pigeon1': 'pigeon', 'pigeon2': 'foot', 'pigeon3': 'tail', 'pigeon4': 'birdhead',
-    'meldbody1': 'body', 'meldbody2': 'arm', 'meldbody3': 'arm', 'meldbody4': 'leg', 'meldbody5': 'leg',
-    'meldbody6': 'hand', 'meldbody7': 'hand', 'meldbody8': 'foot', 'meldbody9': 'foot',
-    'meldbody10': 'arm', 'meldbody11': 'leg', 'meldbody12': 'body', 'meldbody13': 'lap',
-    'meldbody14': 'tie',
     'deathSkin': 'body', 'deathSpikebody': 'body', 'deathPokebody': 'body', 'deathHeadpoke': 'deadhead',
     'vorproof1Dead': 'figure', 'vorproof2Dead': 'figure', 'vorproofCup': 'cup',
     'maidenStaff': 'staff', 'krebCane': 'staff', 'krebStool': 'stool', 'krebStool2': 'stool',
@@ -989,6 +985,13 @@ for _name, _w, _h, _draw in knockers.pieces(P, rect, circle, ellipse, poly, line
 from art import hall_props  # noqa: E402
 
 for _name, _w, _h, _draw in hall_props.ART:
+    GAME_DRAWERS[_name] = _draw
+    SIZE_OF[_name] = (_w, _h)
+
+# The corpse body's own pieces: the hero's body torn and bloodied by the fall.
+from art import corpse_meld  # noqa: E402
+
+for _name, _w, _h, _draw in corpse_meld.pieces(P, rect, circle, ellipse, poly, line):
     GAME_DRAWERS[_name] = _draw
     SIZE_OF[_name] = (_w, _h)
 

@@ -203,11 +203,85 @@ def part_key(frame, p, tween, dx, dy, own_turn=0.0):
                sx=round(sign * p['scale'], 3), sy=round(p['scale'], 3))
 
 
+# --- What the fall did to him --------------------------------------------------------------------
+#
+# The corpse body's own pieces (meldbody1 to meldbody14, tools/art/corpse_meld.py), each drawn lying and
+# centred on its spot of the figure: (bitmap, dx, dy) like PARTS. The pool under him comes first, below
+# the figure, while he lies; the others lie over the rig pieces they belong to.
+MELD_POOL = ('meldbody12', 0, -4)
+# Torn shirt, grazed arms, bloody hand, snapped belt: from any landing on (the roof or the street).
+MELD_LANDING = [('meldbody1', 4, -24), ('meldbody2', 16, -6), ('meldbody3', 16, -40), ('meldbody6', -30, -4),
+                ('meldbody13', -30, -22)]
+# Torn trousers, broken fingers, the lost shoe and the sock, the bone, the twisted shin, a strip of shirt:
+# only from the street's impact on, the harder landing.
+MELD_STREET = [('meldbody4', -60, -9), ('meldbody5', -56, -27), ('meldbody7', -26, -46), ('meldbody8', -150, -7),
+               ('meldbody9', -124, -9), ('meldbody10', -12, -3), ('meldbody11', -90, -27), ('meldbody14', 20, -44)]
+
+
+def pool_spans():
+    """The frames on which a corpse lies still or rolls on a surface: not while it falls, bounces off the
+    roof corner or drops over the edge, so the pool never hangs in the air."""
+    return [(5, 143), (175, 325), (330, 442), (494, 1567), (VULTURE_FIRST, BODY_FRAMES)]
+
+
+def landing_spans():
+    """The frames on which a corpse has landed somewhere: from the roof impact of either fall angle (5, 330)
+    to the end of its segments, the street landings from the kill line, the scenes, drops and removals
+    included."""
+    return [(5, 325), (330, BODY_FRAMES)]
+
+
+def street_spans():
+    """The frames on which a corpse lies in the street: from the street impact of each angle (175, 494) to
+    its last rest, and the removal frames of the street rests (5 to 8 and 13 to 16) with their reset frames."""
+    return [(175, 325), (494, 647), (vulture_frame(5), vulture_frame(8) + 1),
+            (vulture_frame(13), vulture_frame(16) + 1)]
+
+
+def pose_at(track, frame):
+    """The figure's pose on `frame` of a pose track (as the engine draws it: held, or tweened to the next key)."""
+    before = [i for i, (f, _, _) in enumerate(track) if f <= frame][-1]
+    f0, p0, tween = track[before]
+    if not tween or before + 1 == len(track) or f0 == frame:
+        return p0
+    f1, p1, _ = track[before + 1]
+    t = (frame - f0) / (f1 - f0)
+    return {k: (p0[k] + (p1[k] - p0[k]) * t) if k in ('x', 'y', 'rot', 'scale') else p0[k] for k in p0}
+
+
+def meld_symbol(bitmap):
+    return 'corpseMeld' + bitmap[len('meldbody'):]
+
+
+def meld_layers(track, spans, pieces):
+    """One layer per piece and span, keyed along the figure from the span's first frame to its last."""
+    layers = []
+    for bitmap, dx, dy in pieces:
+        for first, last in spans:
+            inside = [(f, p, t) for f, p, t in track if first < f < last]
+            keys = [(first, pose_at(track, first), True)] + inside + [(last, pose_at(track, last), False)]
+            layers.append(clip(meld_symbol(bitmap), frm=first, to=last,
+                               keys=[part_key(f, p, t, dx, dy) for f, p, t in keys]))
+    return layers
+
+
+def meld_symbols():
+    """Each body piece centred on its layer's origin (an art piece draws with its top-left there)."""
+    from timelines.deathscenes import piece_of  # the death art's table (deathscenes imports this module)
+
+    out = []
+    for bitmap, _dx, _dy in [MELD_POOL] + MELD_LANDING + MELD_STREET:
+        w, h = svg_size(bitmap)
+        out.append(timeline(meld_symbol(bitmap), layers=[clip(piece_of(bitmap), x=-w / 2, y=-h / 2)]))
+    return out
+
+
 def corpse_body(roof):
     track = expand(pose_track(roof))
-    layers = []
+    layers = meld_layers(track, pool_spans(), [MELD_POOL])
     for name, symbol, dx, dy in PARTS:
         layers.append(clip(symbol, name=name, keys=[part_key(f, p, t, dx, dy) for f, p, t in track]))
+    layers += meld_layers(track, landing_spans(), MELD_LANDING) + meld_layers(track, street_spans(), MELD_STREET)
     name, dx, dy = HEAD
     layers.append(clip('corpseHead', name=name, keys=[part_key(f, p, t, dx, dy) for f, p, t in track]))
     layers.append(rect('ipad', w=16, h=22, left=-8, top=-11, color=INK,
@@ -277,6 +351,7 @@ def timelines():
         manager(layout),
         *slots(),
         corpse_body(roof),
+        *meld_symbols(),
         *[limb(symbol) for symbol in LIMBS],
         timeline(ANCHOR, layers=[rect('marker', w=4, h=4, color=INVISIBLE)]),
         timeline(ROTATION, frames=ROTATION_FRAMES),
