@@ -11,6 +11,11 @@
 //                  (`loadcrap` 1 from then on), so it stays on every frame
 // The party's holder and the singer's carry the living figures of their spot, which their scrubbers
 // animate whatever frame the holder stands on.
+//
+// The last five members are the town's own holders of the demons that do nothing but come out: on the
+// death roof (`dromdemon`), in the main building's shop front (`kreb`), out of the dumpster (`dumpster`)
+// and on the upper street (`god` and the inner `grumset`). Like the others they rest on frame 1 with
+// their hit area hidden, so that no demon shows before the first death.
 #pragma once
 
 #include "engine/Clip.h"
@@ -27,13 +32,18 @@ public:
         const char* symbol;
         Kind kind;
     };
-    static constexpr std::array<Member, 6> kMembers{{
+    static constexpr std::array<Member, 11> kMembers{{
         {"demonloaderblackonblonde_131", Kind::BlackOnBlonde},
         {"demonloadercuckold_393", Kind::Plain},
         {"demonloaderdancingiphone_102", Kind::Plain},
         {"detritus_564", Kind::Detritus},
         {"gentrynest_582", Kind::Plain},
         {"veskloader_326", Kind::Plain},
+        {"dromDemonHolder", Kind::Plain},
+        {"krebDemonHolder", Kind::Plain},
+        {"dumpsterDemonHolder", Kind::Plain},
+        {"godDemonHolder", Kind::Plain},
+        {"grumsetDemonHolder", Kind::Plain},
     }};
     /// Where the detritus holder places its bitmap.
     static constexpr double kDetritusX = -33.55;

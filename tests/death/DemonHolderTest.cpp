@@ -17,7 +17,9 @@ using game::DemonHolder;
 struct HolderCase {
     const char* what;
     const char* path;
-    double x; ///< where the body stands on the holder's hit area (world x, on the street)
+    double x;          ///< where the body stands on the holder's hit area (world x)
+    double y = 0;      ///< the floor he stands on: the street, the death roof or the upper street
+    bool dark = false; ///< steps out only while the dark tint stands fully dark (the dumpster's)
 };
 
 std::string caseName(const ::testing::TestParamInfo<HolderCase>& info) {
@@ -28,15 +30,20 @@ class DemonHolders : public ::testing::TestWithParam<HolderCase> {
 protected:
     void SetUp() override { ASSERT_TRUE(town_.ok()); }
 
-    DemonHolder& holder(const std::string& path) {
-        auto* h = dynamic_cast<DemonHolder*>(town_.root().find(path));
+    /// A holder with a script of its own (DemonHolder) or one of the plain ones.
+    engine::Clip& holder(const std::string& path) {
+        engine::Clip* h = town_.root().find(path);
         EXPECT_NE(h, nullptr) << path;
         return *h;
     }
-    void standOn(double x, bool dead) {
-        town_.standAt(x, 0, 1);
+    DemonHolder& scripted(const std::string& path) { return dynamic_cast<DemonHolder&>(holder(path)); }
+    void standOn(double x, bool dead, double y = 0, bool dark = false) {
+        town_.standAt(x, y, 1);
         if (dead) {
             town_.body().gotoAndStop("dead");
+            if (dark) {
+                town_.root().child("deadtint")->gotoAndStop(20);
+            }
         }
     }
     void leave(double x) { town_.body().setX(x + 600); }
@@ -46,7 +53,8 @@ protected:
 
 TEST_P(DemonHolders, TheDemonComesOutWhileTheGhostOverlapsItAndSinksBackWhenHeLeaves) {
     const HolderCase& c = GetParam();
-    DemonHolder& h = holder(c.path);
+    engine::Clip& h = holder(c.path);
+    auto standOn = [&](double x, bool dead) { DemonHolders::standOn(x, dead, c.y, c.dark); };
     const engine::Clip* hit = h.child("demonHit");
     ASSERT_NE(hit, nullptr);
     EXPECT_FALSE(hit->visible());
@@ -105,11 +113,18 @@ TEST_P(DemonHolders, TheDemonComesOutWhileTheGhostOverlapsItAndSinksBackWhenHeLe
 INSTANTIATE_TEST_SUITE_P(Cases, DemonHolders, ::testing::Values(
     HolderCase{"blackonblonde by the main building", "cam.main.blackdemon", -150},
     HolderCase{"detritus by the party", "cam.main.gentrybillboard.pilkdemon", -1340},
-    HolderCase{"dancing phone on the tutorial road", "cam.main.tutroad2.iphone", -1650}), caseName);
+    HolderCase{"dancing phone on the tutorial road", "cam.main.tutroad2.iphone", -1650},
+    HolderCase{"on the death roof", "cam.main.deathroof2.dromdemon", 500, -1100},
+    HolderCase{"in the main building's shop front", "cam.main.section1.kreb", -660},
+    HolderCase{"out of the dumpster, the screen dark", "cam.main.mainbuilding.dumpster", -980, 0, true},
+    HolderCase{"on the upper street", "cam.main.section3.god", -850, -1820},
+    HolderCase{"by the upper street's singer", "cam.main.section3.vesk", -150, -1820},
+    HolderCase{"inside the upper street's grumset", "cam.main.section3.grumset.grumset", -350, -1820},
+    HolderCase{"on the bendy flag pole", "cam.main.section3front.bendyflag.demon", 155, -1820}), caseName);
 // clang-format on
 
 TEST_F(DemonHolders, OnceShotTheBlackonblondeDemonStartsAtLooperOnEveryArrivalOnFrameTwo) {
-    DemonHolder& h = holder("cam.main.blackdemon");
+    DemonHolder& h = scripted("cam.main.blackdemon");
     standOn(-150, true);
     town_.tick(1);
     ASSERT_EQ(h.currentFrame(), 2);
@@ -128,7 +143,7 @@ TEST_F(DemonHolders, OnceShotTheBlackonblondeDemonStartsAtLooperOnEveryArrivalOn
 }
 
 TEST_F(DemonHolders, TheDetritusHolderPlacesItsBitmapOnceHoweverOftenItReturnsToRest) {
-    DemonHolder& h = holder("cam.main.gentrybillboard.pilkdemon");
+    DemonHolder& h = scripted("cam.main.gentrybillboard.pilkdemon");
     EXPECT_EQ(h.loadcrap, 1);
     auto bitmaps = [&h] {
         int n = 0;
@@ -147,6 +162,45 @@ TEST_F(DemonHolders, TheDetritusHolderPlacesItsBitmapOnceHoweverOftenItReturnsTo
     }
     EXPECT_EQ(bitmaps(), 1);
     EXPECT_EQ(h.loadcrap, 1);
+}
+
+TEST_F(DemonHolders, TheDumpstersDemonWaitsForTheFullyDarkScreenAndSinksWhenTheLightComes) {
+    engine::Clip& h = holder("cam.main.mainbuilding.dumpster");
+    engine::Clip& tint = *town_.root().child("deadtint");
+    standOn(-980, true);
+    for (int frame : {1, 2, 10, 19}) {
+        tint.gotoAndStop(frame);
+        town_.tick();
+        EXPECT_EQ(h.currentFrame(), 1) << "tint on frame " << frame;
+    }
+    tint.gotoAndStop(20);
+    town_.tick(3);
+    EXPECT_EQ(h.currentFrame(), 4);
+    tint.gotoAndPlay("light");
+    town_.tick(2);
+    EXPECT_EQ(h.currentFrame(), 2) << "the light moved the tint off frame 20";
+}
+
+TEST_F(DemonHolders, AGhostGettingUpOnTheDeathRoofBringsItsDemonOutAndWalkingOnSinksItBack) {
+    engine::Clip& h = holder("cam.main.deathroof2.dromdemon");
+    town_.plainDeaths();
+    town_.standAt(500, -1300, 1);
+    town_.freeFallAt(500, -1100, 1, 1);
+    town_.corpses().killHim();
+    ASSERT_EQ(town_.guts().dead, 1);
+    // While his corpse lands and the ghost gets up where it lies, the roof's demon comes out under him.
+    ASSERT_TRUE(
+        town_.runUntil([&] { return town_.guts().currentLabel() == std::string_view("idleloop"); }, 900));
+    EXPECT_EQ(h.currentFrame(), h.totalFrames());
+    // He walks on along the roof by the pad: the demon sinks back, one frame a frame, and rests.
+    town_.hold(1);
+    ASSERT_TRUE(town_.runUntil([&] { return town_.body().x() > 620; }, 300));
+    town_.hold(0);
+    const int leaving = h.currentFrame();
+    EXPECT_LT(leaving, h.totalFrames());
+    town_.tick(leaving);
+    EXPECT_EQ(h.currentFrame(), 1);
+    EXPECT_EQ(h.child("demon"), nullptr);
 }
 
 } // namespace

@@ -198,10 +198,7 @@ def upper_singer():
             clip('veskhead', name='head', y=-148, keys=sway),
             art('partyMicStand', x=15, y=-166),
         ]),
-        timeline('veskloader_326', layers=[
-            rect('demonHit', w=160, h=200, left=-80, top=-200, color=INVISIBLE),
-            clip('vesk_327', name='vesk'),
-        ]),
+        # The singer's holder, with its demon's way out, is the demon holders' (tools/timelines/demons.py).
     ]
 
 
@@ -264,7 +261,7 @@ def flag_pole():
                 key(n, x=round((POLE_LEN - 52) * math.cos(math.radians((n - 1) * 7)), 1),
                     y=round((POLE_LEN - 52) * math.sin(math.radians((n - 1) * 7)) + 2, 1), rot=(n - 1) * 7)
                 for n in range(1, 8)]),
-            clip('demonStandIn', name='demon', x=POLE_LEN / 2),
+            clip('demonloadercuckold_393', name='demon', x=POLE_LEN / 2),
             clip('bendyflagcontrol1_389', name='bendyflagcontrol'),
         ]),
     ]

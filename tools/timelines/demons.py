@@ -55,15 +55,42 @@ def figure(symbol, skin, eyes, height=100, width=50, frames=16, labels=()):
     ]), timeline(symbol + 'Arm', layers=[*outlined('arm', 8, h * 0.35, -4, 0, skin, line=2)])
 
 
-def holder(symbol, demon, hit_w=120, hit_h=180, rise=None, extra=()):
-    """A holder: its hit area, and from frame 2 its demon rising by `rise` px to stand at the origin."""
+def holder(symbol, demon, hit_w=120, hit_h=180, rise=None, extra=(), stand=0):
+    """A holder: its hit area, and from frame 2 its demon rising by `rise` px to stand `stand` px below the
+    origin (negative: above it)."""
     rise = hit_h * 0.6 if rise is None else rise
     return timeline(symbol, frames=HOLDER_FRAMES, layers=[
         rect('demonHit', w=hit_w, h=hit_h, left=-hit_w / 2, top=-hit_h, color=INVISIBLE),
         *extra,
-        clip(demon, name='demon', frm=2, keys=[key(2, tween=True, y=rise, alpha=0.25, sy=0.4),
-                                               key(HOLDER_FRAMES, y=0, alpha=1, sy=1)]),
+        clip(demon, name='demon', frm=2, keys=[key(2, tween=True, y=stand + rise, alpha=0.25, sy=0.4),
+                                               key(HOLDER_FRAMES, y=stand, alpha=1, sy=1)]),
     ])
+
+
+# The stepped demons without a script of their own (death/DemonHolder.h): each a holder of the same
+# shape, placed in the town's layout where its scrubber looks for it.
+# symbol: (demon figure, skin, eyes, height, width, loop frames, hit w, hit h, stand)
+PLAIN_HOLDERS = {
+    # On the death roof, where the ghosts of the roof deaths get up.
+    'dromDemonHolder': ('dromDemon', '#6a2a8c', NEON, 180, 80, 18, 140, 200, 0),
+    # In the main building's shop front.
+    'krebDemonHolder': ('krebDemon', '#3c6e5a', GOLD, 140, 60, 16, 120, 180, 0),
+    # Out of the dumpster by the main building, standing on its lid, once the screen is fully dark.
+    'dumpsterDemonHolder': ('dumpsterDemon', '#6b6f3a', BLOOD, 90, 56, 12, 140, 180, -80),
+    # On the upper street, a tall one and one by the flag pole.
+    'godDemonHolder': ('godDemon', GOLD, BLOOD, 200, 84, 20, 140, 220, 0),
+    'grumsetDemonHolder': ('grumsetDemon', BLOOD, CREAM, 120, 54, 14, 110, 170, 0),
+}
+
+
+def plain_holders():
+    out = []
+    for symbol, (demon, skin, eyes, height, width, frames, hit_w, hit_h, stand) in PLAIN_HOLDERS.items():
+        out += figure(demon, skin, eyes, height=height, width=width, frames=frames)
+        out.append(holder(symbol, demon, hit_w=hit_w, hit_h=hit_h, stand=stand))
+    # The grumset demon's holder sits inside a clip of the same name, which the upper street places.
+    out.append(timeline('grumsetDemonNest', layers=[clip('grumsetDemonHolder', name='grumset')]))
+    return out
 
 
 def timelines():
@@ -75,6 +102,7 @@ def timelines():
     out += figure('iphoneDemon', DUSK, NEON, height=130, width=60, frames=10)
     out += figure('detritusDemon', '#6b6f3a', GOLD, height=120, width=80, frames=20)
     out += figure('cuckoldDemon', BLOOD, CREAM, height=50, width=26, frames=12)
+    out += plain_holders()
     out += [
         holder('demonloaderblackonblonde_131', shootable),
         holder('demonloaderdancingiphone_102', 'iphoneDemon'),
@@ -82,10 +110,12 @@ def timelines():
         holder('detritus_564', 'detritusDemon', hit_w=160, hit_h=140),
         holder('demonloadercuckold_393', 'cuckoldDemon', hit_w=60, hit_h=80),
     ]
-    # The party's holder and the singer's carry the characters' own figures, which their tables place in
-    # them; until those tables make the holders, each holds a demon of its own only.
-    for symbol, demon in (('gentrynest_582', 'partyDemon'), ('veskloader_326', 'singerDemon')):
+    # The party's holder and the singer's carry the characters' own figures (the singer `vesk`, on every
+    # frame, whatever the holder shows); until their tables make the figures, each holds its demon only.
+    for symbol, demon, figure_symbol, hit in (('gentrynest_582', 'partyDemon', None, (120, 180)),
+                                              ('veskloader_326', 'singerDemon', 'vesk_327', (160, 200))):
         if not made_elsewhere(symbol):
+            extra = (clip(figure_symbol, name='vesk'),) if figure_symbol and made_elsewhere(figure_symbol) else ()
             out += figure(demon, BLOOD if demon == 'partyDemon' else DUSK, GOLD, height=150, width=64, frames=14)
-            out.append(holder(symbol, demon))
+            out.append(holder(symbol, demon, hit_w=hit[0], hit_h=hit[1], extra=extra))
     return out

@@ -173,6 +173,10 @@ def display(symbol, waiting, won, w, h):
     ])
 
 
+# Where the roof's demon stands in the death roof's holder (which stands at x 690, y -1082).
+DROMDEMON_AT = (-190, -18)
+
+
 def holder(symbol, *children):
     return timeline(symbol, layers=list(children))
 
@@ -203,7 +207,9 @@ def scene_props():
         # still.
         timeline('roofGlasses', layers=[lens('l', -8), lens('r', 8)]),
         holder('deathroof2Holder', blood.roof_clip(), clip('glasses_frame_657', name='glasses1'),
-               clip('roofGlasses', name='glasses2', x=30), clip('roofGlasses', name='glasses3', x=-30)),
+               clip('roofGlasses', name='glasses2', x=30), clip('roofGlasses', name='glasses3', x=-30),
+               # The ghost's demon of the roof (tools/timelines/demons.py), where the roof deaths get up.
+               clip('dromDemonHolder', name='dromdemon', x=DROMDEMON_AT[0], y=DROMDEMON_AT[1])),
         timeline('streetMoustache', layers=[rect('tache', w=30, h=8, left=-15, top=-8, color='#2b1d14')]),
         holder('section2Holder', clip('streetMoustache', name='moustache')),
         # The spray can by the billboard, its inner can rocking; the billboard's scene (characters_party.py) beside it.
