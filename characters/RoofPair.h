@@ -15,6 +15,7 @@
 // deed is done lies dead at once. The credits send both to frame 1.
 #pragma once
 
+#include "death/SpecialDeath.h"
 #include "engine/Clip.h"
 #include "engine/PathRef.h"
 
@@ -23,10 +24,8 @@
 
 namespace game {
 
-class RoofTalker : public engine::Clip {
+class RoofTalker : public RoofDyingFigure {
 public:
-    int dying = 0;
-
     void dumpFields(nlohmann::json& out) const override;
 
 protected:

@@ -91,6 +91,9 @@ void SpikeScene::frameScript(int frame) {
 }
 
 bool RoofPairScene::dying(const engine::Clip& figure) {
+    if (const auto* f = dynamic_cast<const RoofDyingFigure*>(&figure)) {
+        return f->dying == 1;
+    }
     const int dead = figure.frameOfLabel("dead");
     return dead > 0 && figure.currentFrame() >= dead;
 }

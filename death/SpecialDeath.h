@@ -54,6 +54,13 @@ protected:
     void frameScript(int frame) override;
 };
 
+/// A roof figure beside the roof pair's scene, as the scene sees it: its `dying` flag, 1 from the first
+/// frame of its "dead" segment, 0 from its frame 1 (the figures' own clips derive from it).
+class RoofDyingFigure : public engine::Clip {
+public:
+    int dying = 0;
+};
+
 class RoofPairScene : public SpecialDeathScene {
 public:
     static constexpr const char* kSymbol = "goblindropper_526";
@@ -62,7 +69,8 @@ public:
     static constexpr double kScale = 160;
     static constexpr double kVadjust = 400;
 
-    /// True while the roof figure has entered its death: its frame lies in its "dead" segment.
+    /// True once the roof figure has entered its death: its `dying` flag (a figure of another class:
+    /// its frame lies in its "dead" segment).
     static bool dying(const engine::Clip& figure);
 
 protected:

@@ -310,6 +310,60 @@ TEST_F(SpecialDeaths, TheSpikeScenesFirstFrameWithItsDeedDoneGoesStraightToItsEn
     EXPECT_EQ(scene.currentFrame(), 1);
 }
 
+constexpr const char* kPairFigures = "cam.main.deathspike.deathspike.trendles.";
+
+struct ResendCase {
+    const char* what;
+    const char* figure; ///< put back on its frame 1 just before the scene's frame `frame`
+    int frame;
+    bool resent;
+};
+
+class FigureResend : public SpecialDeaths, public ::testing::WithParamInterface<ResendCase> {};
+
+TEST_P(FigureResend, AFigureNotDyingOnFramesFiveToNineIsSentToItsDeathAgainAndNeverAfter) {
+    const ResendCase& c = GetParam();
+    ASSERT_TRUE(fallInto(kPair, 1));
+    engine::Clip& scene = clip(kPairPath);
+    auto& figure = dynamic_cast<game::RoofDyingFigure&>(clip(std::string(kPairFigures) + c.figure));
+    while (scene.currentFrame() < c.frame - 1 && scene.playing()) {
+        town_.tick();
+    }
+    ASSERT_EQ(scene.currentFrame(), c.frame - 1);
+    ASSERT_EQ(figure.dying, 1) << "frame 4 sent both figures to their death";
+    // Back on its frame 1, out of its death: vorp1 lies dead at once while the deed is done, vorp2 stands.
+    figure.gotoAndStop(1);
+    ASSERT_EQ(figure.dying, 0);
+    const int before = figure.currentFrame();
+    town_.tick();
+    ASSERT_EQ(scene.currentFrame(), c.frame);
+    const int dead = figure.frameOfLabel("dead");
+    if (c.resent) {
+        EXPECT_EQ(figure.dying, 1);
+        EXPECT_TRUE(figure.playing());
+        EXPECT_GE(figure.currentFrame(), dead);
+    } else {
+        EXPECT_EQ(figure.dying, 0);
+        EXPECT_EQ(figure.currentFrame(), before);
+    }
+    // Later frames of the scene leave the figure as it is.
+    const int dyingThen = figure.dying;
+    while (scene.currentFrame() < 20) {
+        town_.tick();
+    }
+    EXPECT_EQ(figure.dying, dyingThen);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, FigureResend, ::testing::Values(
+    ResendCase{"vorp2 standing again before frame 5", "vorp2", 5, true},
+    ResendCase{"vorp1 lying dead without dying before frame 6", "vorp1", 6, true},
+    ResendCase{"vorp2 standing again before frame 8", "vorp2", 8, true},
+    ResendCase{"vorp1 lying dead without dying before frame 9", "vorp1", 9, true},
+    ResendCase{"vorp2 standing again before frame 10", "vorp2", 10, false},
+    ResendCase{"vorp1 lying dead without dying before frame 10", "vorp1", 10, false}), caseName<ResendCase>);
+// clang-format on
+
 } // namespace
 
 } // namespace deathtest
