@@ -29,22 +29,6 @@ namespace {
 
 using game::CorpseBody;
 
-struct Drop {
-    bool street;
-    int angle;
-    /// Steering after the step off the plank: hold `first` for `frames` ticks, then `then`.
-    int first;
-    int frames;
-    int then;
-};
-
-// Facing right, holding left steps the free fall's rotation on (toward the second angle's frames) and
-// holding right steps it back round; the bumper keeps the faller off the building on the left.
-constexpr Drop kRoofAngle1{false, 1, 0, 0, 0};
-constexpr Drop kStreetAngle2{true, 2, 1, 30, 0};
-constexpr Drop kRoofAngle2{false, 2, -1, 6, 0};
-constexpr Drop kStreetAngle1{true, 1, 1, 40, 0};
-
 /// The saved total as the save file on disk holds it (0 before the first write).
 int savedTotal(const game::GameRoot& root) {
     std::ifstream in(root.mySO->file());
@@ -93,7 +77,12 @@ protected:
             // Meanwhile the corpses it pushed roll, drop off the roof and tumble: noted for the screenshots.
             std::array<int, game::CorpseManager::kSlots + 1> was{};
             std::array<int, game::CorpseManager::kSlots + 1> stillFor{};
+            const engine::Clip* bloodRoof = town.world().find("deathroof2.roof");
             auto watch = [&] {
+                if (bloodRoof != nullptr && bloodRoof->currentFrame() != roofStage) {
+                    roofStage = bloodRoof->currentFrame();
+                    town.note("roof blood stage " + std::to_string(roofStage));
+                }
                 for (int n = 1; n <= game::CorpseManager::kSlots; ++n) {
                     const CorpseBody& b = *corpses.slot(n)->body();
                     const int f = b.currentFrame();
@@ -179,6 +168,7 @@ protected:
     }
 
     Town town;
+    int roofStage = 0;
     std::set<int> restsSeen;
     bool droppedOffTheRoof = false;
     bool slot1FreeAtItsReuse = false;

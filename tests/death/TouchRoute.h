@@ -18,6 +18,22 @@
 
 namespace deathtest {
 
+struct Drop {
+    bool street;
+    int angle;
+    /// Steering after the step off the plank: hold `first` for `frames` ticks, then `then`.
+    int first;
+    int frames;
+    int then;
+};
+
+// Facing right, holding left steps the free fall's rotation on (toward the second angle's frames) and
+// holding right steps it back round; the bumper keeps the faller off the building on the left.
+constexpr Drop kRoofAngle1{false, 1, 0, 0, 0};
+constexpr Drop kStreetAngle2{true, 2, 1, 30, 0};
+constexpr Drop kRoofAngle2{false, 2, -1, 6, 0};
+constexpr Drop kStreetAngle1{true, 1, 1, 40, 0};
+
 class TouchRoute {
 public:
     explicit TouchRoute(Town& town) : town_(town) {}
