@@ -1,8 +1,7 @@
-// Street deaths played by touches alone, nothing set: off God's plank past the death roof into the
-// street, the first two falls taken by the roof pair's and the spike's own deaths when they come up,
-// until a death lands in the street on a corpse lying there. The pushed corpse tumbles toward the viewer,
-// and since the player lies in the street too, the tumble frames the camera on it: the zoom and height
-// of its table, `cinematic` on.
+// Street deaths played by touches alone: off God's plank past the death roof into the street, the
+// first fall taken by the roof pair's own death, until a death lands in the street on a corpse lying
+// there. The pushed corpse tumbles toward the viewer, and since the player lies in the street too, the
+// tumble frames the camera on it: the zoom and height of its table, `cinematic` on.
 //
 // With TRENDLE_TOUCH_LOG set, the touch script carries as comments the ticks of each death and release
 // and of each framed tumble (tools/death_shots.sh replays it in a window for the street's shots).
@@ -39,7 +38,6 @@ TEST(StreetTumble, AStreetDeathOnACorpseInTheStreetTumblesItTowardTheViewerInThe
     ASSERT_TRUE(town.ok());
     TouchRoute route(town);
     game::CorpseManager& corpses = town.corpses();
-    town.root().find("cam.main.god")->setX(-4000);
     ASSERT_TRUE(route.climbScaffold()) << route.failure();
 
     int framed = 0;
