@@ -5,15 +5,16 @@
 #            (tests/death/StreetTumbleTest.cpp) drops off God's plank into the street until a death lands
 #            on a corpse lying there; the player lies in the street too, so the tumble frames the camera on
 #            it as the game does (no camera placed by hand). Shots at the landing and as the corpse rolls.
-#   roof/    the death roof filling with blood: the fourteen roof deaths of the death scenario test
-#            (tests/death/DeathScenarioTest.cpp); a shot when the ghost stands up after the first death
-#            and after each death that moved the roof's blood on a stage, and one falling past the roof
-#            after the rebirth that shows it finished.
+#   roof/    the death roof filling with blood: the whole run by touches (tests/e2e/WholeRunTest.cpp,
+#            WholeRunReplay), whose roof death, spike death and roof pair death each add a stage to the
+#            roof; a shot before them, at each of their ghosts, and falling past the roof after the next
+#            rebirth, which shows it finished.
 # Each test, run with TRENDLE_TOUCH_LOG, writes its touches with the ticks of what happened as comments;
 # this script picks its ticks from them and replays the touches with tools/replay_window.sh.
 #
 # Usage: tools/death_shots.sh [BUILD_DIR] [OUT_DIR] [PART...]
-#   BUILD_DIR  a build folder with app/trendle (SDL backend) and tests/death_tests (default: build)
+#   BUILD_DIR  a build folder with app/trendle (SDL backend), tests/death_tests and tests/e2e_tests
+#              (default: build)
 #   OUT_DIR    where the touch scripts, the lists of shots (shots.txt) and the screenshots go
 #              (default: BUILD_DIR/death_shots)
 #   PART       street, roof or both (default)
@@ -64,30 +65,31 @@ replay() {
 
 street=$out/street
 if [[ $parts == *" street "* ]]; then
-touches "$street" 'StreetTumble.*'
-first=$(ticks "$street" 'slot [0-9]+ tumbles' 0 | head -1)
-[[ -n $first ]] || { echo "death_shots: no framed tumble in $street/touches.txt" >&2; exit 1; }
-shoot "$street" "the death lands on the corpse lying in the street" $((first - 2))
-shoot "$street" "the pushed corpse tumbles toward the viewer" $((first + 10)) $((first + 25))
-shoot "$street" "the tumble slows down" $((first + 38))
-shoot "$street" "the tumble at rest, nearer the viewer" $((first + 60))
-replay "$street"
+    touches "$street" 'StreetTumble.*'
+    first=$(ticks "$street" 'slot [0-9]+ tumbles' 0 | head -1)
+    [[ -n $first ]] || { echo "death_shots: no framed tumble in $street/touches.txt" >&2; exit 1; }
+    shoot "$street" "the death lands on the corpse lying in the street" $((first - 2))
+    shoot "$street" "the pushed corpse tumbles toward the viewer" $((first + 10)) $((first + 25))
+    shoot "$street" "the tumble slows down" $((first + 38))
+    shoot "$street" "the tumble at rest, nearer the viewer" $((first + 60))
+    replay "$street"
 fi
 
 roof=$out/roof
 if [[ $parts == *" roof "* ]]; then
-touches "$roof" 'DeathScenario.FourteenRoofDeaths*'
-# The release after each death that moved the roof on a stage: the ghost stands on the roof.
-stages=$(ticks "$roof" 'roof blood stage' 0)
-for s in $stages; do
-    released=$(awk -v after="$s" '$1 == "#" && $2 >= after && / released$/ { print $2; exit }' "$roof/touches.txt")
-    [[ -n $released ]] && shoot "$roof" "the roof's blood after a stage (stage at $s)" "$released"
-done
-shoot "$roof" "the roof before any blood, the first ghost up" "$(ticks "$roof" 'death 1: released' 0)"
-# The finished roof, shown after a rebirth: seen from the next fall past it.
-last=$(echo "$stages" | tail -1)
-next=$(awk -v after="$last" '$1 == "#" && $2 > after && /off the plank$/ { n++; if (n == 2) { print $2; exit } }' \
-    "$roof/touches.txt")
-[[ -n $next ]] && shoot "$roof" "the finished roof, falling past it after a rebirth" $((next + 24))
-replay "$roof"
+    # The whole run's deaths bloody the roof a stage each: the roof corpse's landing, the spike's scene
+    # and the roof pair's scene; the next rebirth shows it finished, seen from the street death's fall.
+    [[ -x $build/tests/e2e_tests ]] || { echo "death_shots: no $build/tests/e2e_tests" >&2; exit 2; }
+    tests=$build/tests/e2e_tests
+    touches "$roof" 'WholeRunReplay.*'
+    milestone() { # name, offset
+        awk -v name="$1" -v off="$2" '$1 == "#" && substr($0, index($0, $3)) == name { print $2 + off; exit }' \
+            "$roof/touches.txt"
+    }
+    shoot "$roof" "the roof clean, the glasses on it" "$(milestone "07 glasses" 0)"
+    shoot "$roof" "the roof corpse's ghost gets up: the first stain" "$(milestone "08 roof death ghost" 0)"
+    shoot "$roof" "after the spike's death: a second stain" "$(milestone "10 spike death ghost" 0)"
+    shoot "$roof" "after the roof pair's death: the roof done" "$(milestone "12 roof pair death ghost" 0)"
+    shoot "$roof" "after the rebirth, falling past the finished roof" "$(milestone "14 street death dead" -20)"
+    replay "$roof"
 fi
