@@ -18,18 +18,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tools/sound_common.sh
 source "$here/sound_common.sh"
 
-# fit NAME SECONDS: makes $work/NAME.wav exactly SECONDS long (sped up, pitch kept, or padded).
-fit() {
-    local name=$1 seconds=$2 len
-    len=$(soxi -D "$work/$name.wav")
-    if awk "BEGIN { exit !($len > $seconds) }"; then
-        "${SOX[@]}" "$work/$name.wav" "$work/$name.fit.wav" tempo -s "$(awk "BEGIN { print $len / $seconds }")"
-        mv "$work/$name.fit.wav" "$work/$name.wav"
-    fi
-    "${SOX[@]}" "$work/$name.wav" "$work/$name.fit.wav" pad 0 "$seconds" trim 0 "$seconds" fade q 0 "$seconds" 0.03
-    mv "$work/$name.fit.wav" "$work/$name.wav"
-}
-
 # speak FILE PREFIX VOICE SPEED PITCH EFFECTS...: one recording per line of FILE.
 speak() {
     local file=$1 prefix=$2 voice=$3 speed=$4 pitch=$5

@@ -51,14 +51,9 @@ climb 2104 > "$out/corpse.txt"
 } > "$out/spike.txt"
 climb "" > "$out/pair.txt"
 
-display=:$((90 + RANDOM % 400))
-Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp > "$out/xvfb.log" 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2> /dev/null || true; wait "$xvfb" 2> /dev/null || true' EXIT
-for _ in $(seq 50); do
-    [[ -e /tmp/.X11-unix/X${display#:} ]] && break
-    sleep 0.1
-done
+# shellcheck source=tools/xvfb_common.sh
+source "$here/xvfb_common.sh"
+start_xvfb "$out/xvfb.log"
 
 # run NAME LAST_TICK TICK...: one run from the launch with screenshots after the ticks given.
 run() {
