@@ -56,8 +56,6 @@ protected:
         body().setY(-20);
         run(30);
     }
-    game::PhysicsBody& body() { return *root().stats.get(); }
-    game::World& world() { return *dynamic_cast<game::World*>(root().find("cam.main")); }
     Guitarist& gorvert() { return *dynamic_cast<Guitarist*>(world().child("gorvert")); }
     engine::Clip& head() { return *gorvert().child("head"); }
     game::PositionalSound& song() { return *dynamic_cast<game::PositionalSound*>(world().child("gorv")); }

@@ -85,8 +85,6 @@ protected:
         body().setX(-1400);
         body().setY(-20);
     }
-    game::PhysicsBody& body() { return *root().stats.get(); }
-    game::World& world() { return *dynamic_cast<game::World*>(root().find("cam.main")); }
     game::PartyCrowd& crowd() { return *dynamic_cast<game::PartyCrowd*>(root().child("partysound")); }
     game::CrowdCues& cues() { return *dynamic_cast<game::CrowdCues*>(crowd().child("crowdcontrol")); }
     game::PositionalSound& song() { return *dynamic_cast<game::PositionalSound*>(world().child("party")); }

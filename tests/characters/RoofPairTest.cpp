@@ -30,9 +30,7 @@ protected:
     }
     static constexpr double kInZone = 600;
     static constexpr double kAway = 320; ///< on the roof, the pair in view, out of their zone
-    game::PhysicsBody& body() { return *root().stats.get(); }
     game::AnimationState& guts() { return *root().guts.get(); }
-    game::World& world() { return *dynamic_cast<game::World*>(root().find("cam.main")); }
     RoofFigure1& vorp1() {
         return *dynamic_cast<RoofFigure1*>(world().find("deathspike.deathspike.trendles.vorp1"));
     }

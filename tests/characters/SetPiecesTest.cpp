@@ -42,9 +42,7 @@ TEST(FlagPoleStep, OneStepFromEachFrameByTheZoneUnderThePlayer) {
 class Pieces : public GameFixture {
 protected:
     void SetUp() override { launchToPlay(); }
-    game::PhysicsBody& body() { return *root().stats.get(); }
     game::AnimationState& guts() { return *root().guts.get(); }
-    game::World& world() { return *dynamic_cast<game::World*>(root().find("cam.main")); }
     engine::Clip& at(const std::string& path) {
         engine::Clip* c = world().find(path);
         EXPECT_NE(c, nullptr) << path;

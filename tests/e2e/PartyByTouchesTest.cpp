@@ -90,8 +90,6 @@ protected:
         const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::ofstream(std::string(TRENDLE_TEST_BINARY_DIR) + "/e2e_party_" + name + ".json") << steps.dump(1);
     }
-    game::PhysicsBody& body() { return *root().stats.get(); }
-    game::World& world() { return *dynamic_cast<game::World*>(root().find("cam.main")); }
     size_t playsOf(std::string_view file, size_t from) {
         size_t n = 0;
         for (auto it = audio.records.from(from); it != audio.records.end(); ++it) {
