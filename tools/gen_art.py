@@ -22,6 +22,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import art_names  # noqa: E402
 from art import party as party_art  # noqa: E402
+from art import scenery as scenery_art  # noqa: E402
 
 from art.shapes import *  # noqa: E402,F401,F403
 from art.shapes import PALETTE, P  # noqa: E402
@@ -1109,6 +1110,7 @@ def main():
     from art import blood as blood_art
     wanted = {n + '.svg' for n, _ in arts} | {n + '.svg' for n in blood_art.names()}
     wanted |= {n + '.svg' for n in party_art.PARTY_ART}
+    wanted |= {n + '.svg' for n in scenery_art.SCENERY_ART}
     for stale in sorted(set(os.listdir(args.out)) - wanted):
         if stale.endswith('.svg'):
             os.remove(os.path.join(args.out, stale))
@@ -1124,6 +1126,7 @@ def main():
     write_trendle_rig(args.out)
     blood_art.write(sys.modules[__name__], args.out)
     party_art.write_party_art(args.out, sys.modules[__name__])
+    scenery_art.write(args.out)
 
 
 if __name__ == '__main__':
