@@ -23,6 +23,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import art_names  # noqa: E402
 from art import party as party_art  # noqa: E402
 from art import scenery as scenery_art  # noqa: E402
+from art import death_clothes  # noqa: E402
 
 from art.shapes import *  # noqa: E402,F401,F403
 from art.shapes import PALETTE, P  # noqa: E402
@@ -424,10 +425,19 @@ def d_ball(name, w, h, rng):
 
 
 def d_trash(name, w, h, rng):
-    out = []
-    for _ in range(9):
-        x, y = rng.uniform(0, w * 0.8), rng.uniform(h * 0.2, h * 0.8)
-        out.append(rect(x, y, rng.uniform(10, w * 0.3), rng.uniform(8, h * 0.3), rng.choice(['concrete', 'cream', 'dusk', 'brick']), rx=3))
+    # a heap of rubbish on the ground: two tied bin bags, a split cardboard box, a can and a bottle, each
+    # outlined, all resting on the bottom edge
+    out = [rect(w * 0.5, h * 0.55, w * 0.3, h * 0.42, 'brick', stroke='ink', sw=2),
+           poly([(w * 0.5, h * 0.55), (w * 0.62, h * 0.42), (w * 0.7, h * 0.55)], 'brick', stroke='ink', sw=2),
+           ellipse(w * 0.3, h * 0.7, w * 0.26, h * 0.28, 'ink', stroke='dusk', sw=2),
+           poly([(w * 0.26, h * 0.43), (w * 0.3, h * 0.33), (w * 0.35, h * 0.43)], 'ink', stroke='dusk', sw=2),
+           ellipse(w * 0.24, h * 0.62, w * 0.07, h * 0.08, 'dusk', op=0.6),
+           ellipse(w * 0.72, h * 0.82, w * 0.2, h * 0.17, 'night', stroke='dusk', sw=2),
+           rect(w * 0.84, h * 0.7, w * 0.08, h * 0.28, 'concrete', rx=2, stroke='ink', sw=1.5),
+           poly([(w * 0.04, h), (w * 0.1, h * 0.86), (w * 0.22, h * 0.9), (w * 0.2, h)], 'cream', stroke='ink', sw=1.5)]
+    for _ in range(3):
+        x = rng.uniform(w * 0.05, w * 0.9)
+        out.append(rect(x, h - 4, rng.uniform(5, 9), 3, rng.choice(['cream', 'concrete']), rx=1))
     return out
 
 
@@ -1002,7 +1012,7 @@ def svg_for(name, opaque):
     rng = seeded(name)
     kind = 'game' if name in GAME_DRAWERS else kind_of(name)
     w, h = size_of(name, kind if kind != 'game' else 'prop', rng)
-    draw = GAME_DRAWERS.get(name) or town.DRAWERS.get(name) or DRAWERS[kind]
+    draw = GAME_DRAWERS.get(name) or town.DRAWERS.get(name) or death_clothes.DRAWERS.get(name) or DRAWERS[kind]
     if name in town.DRAWERS:
         kind = 'town'
     body = draw(name, w, h, rng)

@@ -1,7 +1,7 @@
 """Scenery pieces that the sections and the town's ceilings draw of their own: the road's manholes and
 drains that slide with the near half of the street, the hall stairs' balustrade behind the steps, and the
-two ceilings that the player can see (a gilt hall lintel, a steel scaffold beam). Flat shapes in the
-town's palette with an ink outline, as the party's art.
+two ceilings that the player can see (a gilt lintel over the hall's scoreboard, a steel beam under the
+party roof). Flat shapes in the town's palette with an ink outline, as the party's art.
 
 write(out_dir) writes one SVG per name of SCENERY_ART; gen_art.py calls it after the named art."""
 
@@ -54,8 +54,8 @@ def hall_lintel(w, h):
     return out
 
 
-def scaffold_beam(w, h):
-    # a steel I-beam of the scaffold's roof, riveted, with a red warning band at each end
+def ceiling_beam(w, h):
+    # a riveted steel I-beam under the roof, with a red warning band at each end
     out = [box(0, 0, w, h, CONCRETE, sw=2), box(0, h * 0.4, w, h * 0.2, DUSK, stroke=None),
            box(0, 0, 18, h, BLOOD, sw=2), box(w - 18, 0, 18, h, BLOOD, sw=2)]
     for i in range(1, int(w // 24)):
@@ -69,7 +69,7 @@ SCENERY_ART = {
     'roadDrain': (90, 18, drain),
     'hohBalustrade': (960, 310, balustrade),
     'hallLintel': (240, 24, hall_lintel),
-    'scaffoldBeam': (240, 24, scaffold_beam),
+    'ceilingBeam': (240, 24, ceiling_beam),
 }
 
 
