@@ -91,10 +91,13 @@ FIGURES = ('rave', 'drom', 'gorv', 'kreb', 'god', 'maiden', 'wineguy', 'winegirl
 
 # Figures of the street whose parts carry one outline around their silhouette, so that they read on
 # every wall behind them (the walking man on the main building, the navy-clad figure on the party's navy
-# wall, the grey pigeon on the blue sky): the figure's name and its outline colour (None: cream around a
-# dark part, ink around a light one).
-OUTLINED_FIGURES = {'cuckold': 'cream', 'vice': None, 'pigeon': 'cream'}
-OUTLINED_KINDS = {'head', 'jaw', 'arm', 'hand', 'body', 'leg', 'foot', 'tail', 'lap', 'pigeon', 'birdhead'}
+# wall, the grey pigeon on the blue sky) and under the ghost's dark tint (the maiden, the homeless man,
+# the couple, the wine couple, the moose head, the exhibit's keeper): the figure's name and its outline
+# colour (None: cream around a dark part, ink around a light one).
+OUTLINED_FIGURES = {'cuckold': 'cream', 'vice': None, 'pigeon': 'cream', 'maiden': None, 'homeless': None,
+                    'blackonblonde': None, 'wineguy': None, 'winegirl': None, 'moosehead': None, 'kreb': None}
+OUTLINED_KINDS = {'head', 'jaw', 'arm', 'hand', 'body', 'leg', 'foot', 'tail', 'lap', 'pigeon', 'birdhead', 'hood',
+                  'blanket', 'cape', 'moose', 'hat', 'brow'}
 FIGURE_OUTLINE = 2.5
 
 
