@@ -50,10 +50,13 @@ TAP_STRIP = (556, 60)
 
 
 def precache():
+    # Once full, the bar fades out (frames 322 to 334) before the tap to start comes in over the title.
+    fade = [key(322, alpha=1, tween=True), key(334, alpha=0)]
     return timeline('precache_1', frames=371, layers=[
-        art('loaderBar', frm=1, to=371, x=LOADER_BAR_AT[0], y=LOADER_BAR_AT[1]),
+        art('loaderBar', frm=1, to=371, x=LOADER_BAR_AT[0], y=LOADER_BAR_AT[1], keys=fade),
         rect('progress', w=PROGRESS['w'], h=PROGRESS['h'], color='#ff4fa3', frm=1, to=371, x=PROGRESS['x'],
-             y=PROGRESS['y'], sx=0, keys=[key(1, sx=0), key(3, sx=0, tween=True), key(321, sx=1)]),
+             y=PROGRESS['y'], sx=0, keys=[key(1, sx=0), key(3, sx=0, tween=True), key(321, sx=1),
+                                          key(322, sx=1, alpha=1, tween=True), key(334, sx=1, alpha=0)]),
     ])
 
 
@@ -142,8 +145,9 @@ def medal_sounds():
 
 
 def unlock_popup():
-    # A banner that drops in from above the screen on frames 2 to 12 and leaves on frames 106 to 118.
-    cx, top = DESIGN_W / 2, 18
+    # A banner that drops in from above the screen on frames 2 to 12 and leaves on frames 106 to 118. It
+    # comes to rest just below the tweet card's place (feed.py: y 36 to 212), which would cover it.
+    cx, top = DESIGN_W / 2, 228
     out_y, in_y = -150, top
     drop = [key(1, y=out_y), key(2, y=out_y, tween=True), key(12, y=in_y), key(106, y=in_y, tween=True),
             key(118, y=out_y)]
