@@ -1,7 +1,7 @@
 """Scenery pieces that the sections and the town's ceilings draw of their own: the road's manholes and
 drains that slide with the near half of the street, the hall stairs' balustrade behind the steps, and the
 two ceilings that the player can see (a gilt lintel over the hall's scoreboard, a steel beam under the
-party roof). Flat shapes in the town's palette with an ink outline, as the party's art.
+party roof) and the title's foot. Flat shapes in the town's palette with an ink outline, as the party's art.
 
 write(out_dir) writes one SVG per name of SCENERY_ART; gen_art.py calls it after the named art."""
 
@@ -64,7 +64,13 @@ def ceiling_beam(w, h):
     return out
 
 
+def title_foot(w, h):
+    # the title's foot: night fading in over 12 px, then solid to the bottom; stretched across the window
+    return [box(0, 0, w, 12, INK, stroke=None, op=0.5), box(0, 12, w, h - 12, INK, stroke=None)]
+
+
 SCENERY_ART = {
+    'titleFoot': (64, 80, title_foot),
     'roadManhole': (70, 22, manhole),
     'roadDrain': (90, 18, drain),
     'hohBalustrade': (960, 310, balustrade),

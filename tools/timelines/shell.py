@@ -40,13 +40,14 @@ def game_root():
 
 # The title's layout, top to bottom: the sign (the title art's, then the world's above the start
 # floor) down to y 405, the tap button centred on y 480, the TAP TO START strip from 556 to 616, the
-# loader bar from 632 to 696, and the hero standing below it, his head at about 712.
+# loader bar from 632 to 696 (gone once full), and the title's foot from 700, over the hero standing below it.
 # The loader's bar: the progress fill grows inside it from the left while the bitmaps are cached
 # (frames 3 to 321).
 LOADER_BAR_AT = ((DESIGN_W - 600) / 2, 632)
 PROGRESS = dict(x=LOADER_BAR_AT[0] + 16, y=LOADER_BAR_AT[1] + 10, w=568, h=28)
 TAP_BUTTON_Y = 480
 TAP_STRIP = (556, 60)
+TITLE_FOOT = 700
 
 
 def precache():
@@ -70,6 +71,10 @@ def tap_to_start():
                  color='#1a1423b3', frm=1, to=51),
             # the words (400 x 56 px, their baseline 42 px down) centred, the baseline at 598
             art('tapToStart', frm=1, to=51, x=(DESIGN_W - 400) / 2, y=598 - 42),
+            # The title's foot: the start's framing shows only the hero's head at the bottom edge (from
+            # y 700), so a band of night (art/scenery.py) closes the title there, across the whole window.
+            art('titleFoot', name='foot', frm=1, to=51, x=-TITLE_MARGIN, y=TITLE_FOOT - 12,
+                sx=(DESIGN_W + 2 * TITLE_MARGIN) / 64),
             clip('tapbutt_1119', name='butt', frm=1, to=51, x=DESIGN_W / 2, y=TAP_BUTTON_Y, alpha=0,
                  keys=[key(1, alpha=0, tween=True), key(30, alpha=1)]),
         ]),
