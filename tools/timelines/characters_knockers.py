@@ -242,14 +242,9 @@ COOLDOWNS = [('godcooldownkick', 'kicktimer', 45), ('godcooldownsign', 'signtime
              ('godcooldownlightning', 'lightningtimer', 180)]
 
 
-GOD_SCALE = 0.8
-
-
 def god():
     walker_tl = timeline('godMAINnew_1082', frames=3, layers=[
-        # God at 0.8 of his size about his feet: from the foot of his stairs the stairs' framing shows him
-        # whole at their top.
-        clip('GODnew_1083', name='god', sy=GOD_SCALE, keys=[key(1, sx=GOD_SCALE), key(3, sx=-GOD_SCALE)])])
+        clip('GODnew_1083', name='god', keys=[key(1, sx=1), key(3, sx=-1)])])
     body_pieces = [('godfoot1_270', -23.5, -20.0), ('godbody2_259', -37.0, -108.0), ('godbody1_272', -32.5, -207.0),
                    ('godbicep1_277', -53.0, -201.0), ('godbicep2_271', 27.0, -210.0), ('godarm1_282', 39.0, -166.0)]
     # Poses by segment: a bob while walking, a lean into each attack, lower and tilted while seated.
