@@ -200,139 +200,172 @@ bool SdlApp::saveScreenshot(const std::filesystem::path& path) {
     return ok;
 }
 
-int SdlApp::run(Stage& stage, const RunOptions& opts) {
-    const std::uint64_t frequency = SDL_GetPerformanceFrequency();
-    auto pending = opts.screenshots;
+// The run loop's clock, its counters and what it still has to do. `due` counts performance-counter
+// units times the frame rate, so one tick is exactly `frequency` of it and no fraction is ever rounded
+// away.
+struct SdlApp::LoopState {
+    std::uint64_t frequency = SDL_GetPerformanceFrequency();
+    std::uint64_t last = 0; ///< the performance counter when `due` was last brought up to date
+    std::uint64_t due = 0;
+    int rate = 60;
+    // Totals for the verbose report.
+    std::uint64_t ticksRun = 0, passes = 0, dropped = 0;
+    std::uint64_t drawCounts = 0, presentCounts = 0, tickCounts = 0;
+    // The current pass: the ticks it ran and the counter at the start of its ticks, draw and present
+    // and at the end of the present.
+    int ticksThisPass = 0;
+    std::uint64_t tickStart = 0, drawStart = 0, presentStart = 0, presentEnd = 0;
+
+    std::vector<std::pair<std::uint64_t, std::filesystem::path>> pendingShots;
+    std::ofstream frameLog;
+    std::uint64_t quadDumpTick = 0;
+    std::string quadDumpPath; ///< empty once written, or when none was asked for
     int exitCode = 0;
+};
+
+void SdlApp::openDiagnostics(LoopState& loop) {
+    // TRENDLE_FRAME_LOG=file writes one line per pass: the tick count and root frame after its ticks,
+    // the ticks run, and the milliseconds of the ticks, the draw and the present.
+    if (const char* logPath = std::getenv("TRENDLE_FRAME_LOG"); logPath != nullptr && *logPath != '\0') {
+        loop.frameLog.open(logPath);
+        if (!loop.frameLog) {
+            log_ << "cannot write the frame log " << logPath << "\n";
+        } else {
+            loop.frameLog << "tick rootFrame ticks tickMs drawMs presentMs\n";
+        }
+    }
+    // TRENDLE_QUAD_DUMP=TICK:file writes the quads of the first draw after tick TICK, one a line (texture
+    // number, texture width and height, the four corners, alpha), for bench/bare_quads.
+    if (const char* dump = std::getenv("TRENDLE_QUAD_DUMP"); dump != nullptr && std::strchr(dump, ':')) {
+        loop.quadDumpTick = std::strtoull(dump, nullptr, 10);
+        loop.quadDumpPath = std::strchr(dump, ':') + 1;
+    }
+}
+
+bool SdlApp::pollEvents(Stage& stage) {
+    bool quit = false;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        handle(event, stage, quit);
+    }
+    return !quit;
+}
+
+void SdlApp::runDueTicks(Stage& stage, const RunOptions& opts, LoopState& loop) {
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    if (stage.frameRate() != loop.rate) {
+        loop.due = loop.due / std::uint64_t(loop.rate) * std::uint64_t(stage.frameRate());
+        loop.rate = stage.frameRate();
+    }
+    loop.due += (now - loop.last) * std::uint64_t(loop.rate);
+    loop.last = now;
+    loop.ticksThisPass = 0;
+    loop.tickStart = SDL_GetPerformanceCounter();
+    while (loop.due >= loop.frequency && loop.ticksThisPass < kMaxTicksPerPass &&
+           (opts.maxFrames == 0 || loop.ticksRun < opts.maxFrames)) {
+        if (opts.beforeTick) {
+            opts.beforeTick(stage.tickCount() + 1);
+        }
+        stage.tick();
+        stage.audio().advance(1000.0 / loop.rate);
+        loop.due -= loop.frequency;
+        ++loop.ticksThisPass;
+        ++loop.ticksRun;
+    }
+    if (loop.due >= loop.frequency) {
+        loop.dropped += loop.due / loop.frequency;
+        loop.due %= loop.frequency;
+    }
+}
+
+void SdlApp::drawPass(Stage& stage, LoopState& loop) {
+    loop.drawStart = SDL_GetPerformanceCounter();
+    loop.tickCounts += loop.drawStart - loop.tickStart;
+    const bool dumpQuads = !loop.quadDumpPath.empty() && stage.tickCount() >= loop.quadDumpTick;
+    renderer_->setQuadRecording(dumpQuads);
+    renderer_->draw(stage);
+    if (dumpQuads) {
+        writeQuads(loop.quadDumpPath, renderer_->lastStats().recorded);
+        loop.quadDumpPath.clear();
+        renderer_->setQuadRecording(false);
+    }
+    takeDueScreenshots(stage, loop);
+    loop.presentStart = SDL_GetPerformanceCounter();
+    SDL_RenderPresent(sdlRenderer_);
+    loop.presentEnd = SDL_GetPerformanceCounter();
+    loop.drawCounts += loop.presentStart - loop.drawStart;
+    loop.presentCounts += loop.presentEnd - loop.presentStart;
+    ++loop.passes;
+    if (loop.frameLog.is_open()) {
+        loop.frameLog << stage.tickCount() << ' ' << stage.root().currentFrame() << ' ' << loop.ticksThisPass
+                      << ' ' << milliseconds(loop.drawStart - loop.tickStart, loop.frequency) << ' '
+                      << milliseconds(loop.presentStart - loop.drawStart, loop.frequency) << ' '
+                      << milliseconds(loop.presentEnd - loop.presentStart, loop.frequency) << '\n';
+    }
+}
+
+void SdlApp::takeDueScreenshots(const Stage& stage, LoopState& loop) {
+    for (auto it = loop.pendingShots.begin(); it != loop.pendingShots.end();) {
+        if (stage.tickCount() >= it->first) {
+            if (!saveScreenshot(it->second)) {
+                loop.exitCode = 1;
+            }
+            it = loop.pendingShots.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SdlApp::sleepUntilDue(const LoopState& loop) {
+    // Sleep until the next tick is due when the present did not wait for a vertical blank.
+    const std::uint64_t waiting = loop.due + (loop.presentEnd - loop.last) * std::uint64_t(loop.rate);
+    if (waiting < loop.frequency) {
+        const double ms = milliseconds((loop.frequency - waiting) / std::uint64_t(loop.rate), loop.frequency);
+        // Rounded up: waking a little late costs nothing, waking early draws a frame twice.
+        SDL_Delay(static_cast<Uint32>(std::ceil(ms)));
+    }
+}
+
+void SdlApp::finishRun(LoopState& loop, bool verbose) {
+    for (const auto& [tick, path] : loop.pendingShots) {
+        log_ << "screenshot " << path.string() << ": the run ended before tick " << tick << "\n";
+        loop.exitCode = 1;
+    }
+    if (verbose && loop.passes > 0) {
+        const double n = static_cast<double>(loop.passes);
+        log_ << "renderer " << renderer_->driverName() << ": " << loop.ticksRun << " ticks in " << loop.passes
+             << " draws, " << loop.dropped << " frames dropped; per draw: ticks "
+             << milliseconds(loop.tickCounts, loop.frequency) / n << " ms, draw "
+             << milliseconds(loop.drawCounts, loop.frequency) / n << " ms, present "
+             << milliseconds(loop.presentCounts, loop.frequency) / n << " ms; last draw "
+             << renderer_->lastStats().quads << " quads (" << renderer_->lastStats().culled << " culled)\n";
+    }
+}
+
+int SdlApp::run(Stage& stage, const RunOptions& opts) {
+    LoopState loop;
+    loop.pendingShots = opts.screenshots;
+    openDiagnostics(loop);
 
     // What the first frame would pay once (the renderer's shaders, the font, the first textures) is
     // paid before the clock starts, so it makes no frame late; the start's frame is shown.
     renderer_->warmUp(stage);
     SDL_RenderPresent(sdlRenderer_);
 
-    // The one place where wall-clock time becomes ticks. `due` counts performance-counter units times
-    // the frame rate, so one tick is exactly `frequency` of it and no fraction is ever rounded away.
-    std::uint64_t last = SDL_GetPerformanceCounter();
-    std::uint64_t due = 0;
-    int rate = stage.frameRate();
-    std::uint64_t ticksRun = 0, passes = 0, dropped = 0;
-    std::uint64_t drawCounts = 0, presentCounts = 0, tickCounts = 0;
-
-    // TRENDLE_FRAME_LOG=file writes one line per pass: the tick count and root frame after its ticks,
-    // the ticks run, and the milliseconds of the ticks, the draw and the present.
-    std::ofstream frameLog;
-    if (const char* logPath = std::getenv("TRENDLE_FRAME_LOG"); logPath != nullptr && *logPath != '\0') {
-        frameLog.open(logPath);
-        if (!frameLog) {
-            log_ << "cannot write the frame log " << logPath << "\n";
-        } else {
-            frameLog << "tick rootFrame ticks tickMs drawMs presentMs\n";
-        }
-    }
-
-    // TRENDLE_QUAD_DUMP=TICK:file writes the quads of the first draw after tick TICK, one a line (texture
-    // number, texture width and height, the four corners, alpha), for bench/bare_quads.
-    std::uint64_t quadDumpTick = 0;
-    std::string quadDumpPath;
-    if (const char* dump = std::getenv("TRENDLE_QUAD_DUMP"); dump != nullptr && std::strchr(dump, ':')) {
-        quadDumpTick = std::strtoull(dump, nullptr, 10);
-        quadDumpPath = std::strchr(dump, ':') + 1;
-    }
-
-    bool quit = false;
-    while (!quit) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-            handle(event, stage, quit);
-        }
-        if (quit) {
+    // The one place where wall-clock time becomes ticks (runDueTicks).
+    loop.last = SDL_GetPerformanceCounter();
+    loop.rate = stage.frameRate();
+    while (pollEvents(stage)) {
+        runDueTicks(stage, opts, loop);
+        drawPass(stage, loop);
+        if (opts.maxFrames != 0 && loop.ticksRun >= opts.maxFrames) {
             break;
         }
-
-        const std::uint64_t now = SDL_GetPerformanceCounter();
-        if (stage.frameRate() != rate) {
-            due = due / std::uint64_t(rate) * std::uint64_t(stage.frameRate());
-            rate = stage.frameRate();
-        }
-        due += (now - last) * std::uint64_t(rate);
-        last = now;
-        int ticksThisPass = 0;
-        const std::uint64_t tickStart = SDL_GetPerformanceCounter();
-        while (due >= frequency && ticksThisPass < kMaxTicksPerPass &&
-               (opts.maxFrames == 0 || ticksRun < opts.maxFrames)) {
-            if (opts.beforeTick) {
-                opts.beforeTick(stage.tickCount() + 1);
-            }
-            stage.tick();
-            stage.audio().advance(1000.0 / rate);
-            due -= frequency;
-            ++ticksThisPass;
-            ++ticksRun;
-        }
-        if (due >= frequency) {
-            dropped += due / frequency;
-            due %= frequency;
-        }
-
-        const std::uint64_t drawStart = SDL_GetPerformanceCounter();
-        tickCounts += drawStart - tickStart;
-        const bool dumpQuads = !quadDumpPath.empty() && stage.tickCount() >= quadDumpTick;
-        renderer_->setQuadRecording(dumpQuads);
-        renderer_->draw(stage);
-        if (dumpQuads) {
-            writeQuads(quadDumpPath, renderer_->lastStats().recorded);
-            quadDumpPath.clear();
-            renderer_->setQuadRecording(false);
-        }
-        for (auto it = pending.begin(); it != pending.end();) {
-            if (stage.tickCount() >= it->first) {
-                if (!saveScreenshot(it->second)) {
-                    exitCode = 1;
-                }
-                it = pending.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        const std::uint64_t presentStart = SDL_GetPerformanceCounter();
-        SDL_RenderPresent(sdlRenderer_);
-        const std::uint64_t presentEnd = SDL_GetPerformanceCounter();
-        drawCounts += presentStart - drawStart;
-        presentCounts += presentEnd - presentStart;
-        ++passes;
-        if (frameLog.is_open()) {
-            frameLog << stage.tickCount() << ' ' << stage.root().currentFrame() << ' ' << ticksThisPass << ' '
-                     << milliseconds(drawStart - tickStart, frequency) << ' '
-                     << milliseconds(presentStart - drawStart, frequency) << ' '
-                     << milliseconds(presentEnd - presentStart, frequency) << '\n';
-        }
-
-        if (opts.maxFrames != 0 && ticksRun >= opts.maxFrames) {
-            break;
-        }
-        // Sleep until the next tick is due when the present did not wait for a vertical blank.
-        const std::uint64_t waiting = due + (presentEnd - last) * std::uint64_t(rate);
-        if (waiting < frequency) {
-            const double ms = milliseconds((frequency - waiting) / std::uint64_t(rate), frequency);
-            // Rounded up: waking a little late costs nothing, waking early draws a frame twice.
-            SDL_Delay(static_cast<Uint32>(std::ceil(ms)));
-        }
+        sleepUntilDue(loop);
     }
-
-    for (const auto& [tick, path] : pending) {
-        log_ << "screenshot " << path.string() << ": the run ended before tick " << tick << "\n";
-        exitCode = 1;
-    }
-    if (opts.verbose && passes > 0) {
-        const double n = static_cast<double>(passes);
-        log_ << "renderer " << renderer_->driverName() << ": " << ticksRun << " ticks in " << passes
-             << " draws, " << dropped << " frames dropped; per draw: ticks "
-             << milliseconds(tickCounts, frequency) / n << " ms, draw "
-             << milliseconds(drawCounts, frequency) / n << " ms, present "
-             << milliseconds(presentCounts, frequency) / n << " ms; last draw "
-             << renderer_->lastStats().quads << " quads (" << renderer_->lastStats().culled << " culled)\n";
-    }
-    return exitCode;
+    finishRun(loop, opts.verbose);
+    return loop.exitCode;
 }
 
 } // namespace engine::sdl

@@ -94,7 +94,19 @@ public:
     int run(Stage& stage, const RunOptions& opts);
 
 private:
+    struct LoopState; // the run loop's clock, counters and pending work
+
     explicit SdlApp(std::ostream& log) : log_(log) {}
+    // The steps of run(), in the order a pass takes them.
+    void openDiagnostics(LoopState& loop);
+    /// Handles the events waiting; false once the window has been closed.
+    bool pollEvents(Stage& stage);
+    void runDueTicks(Stage& stage, const RunOptions& opts, LoopState& loop);
+    void drawPass(Stage& stage, LoopState& loop);
+    void takeDueScreenshots(const Stage& stage, LoopState& loop);
+    void sleepUntilDue(const LoopState& loop);
+    void finishRun(LoopState& loop, bool verbose);
+
     void handle(const SDL_Event& event, Stage& stage, bool& quit);
     /// A window point (in window coordinates, as SDL reports the mouse) in stage units.
     Point toStage(const Stage& stage, double windowX, double windowY) const;
