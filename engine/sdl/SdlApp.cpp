@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlApp.h"
 
 #include "engine/Stage.h"
+#include "engine/sdl/SdlIcon.h"
 
 #include <SDL.h>
 #include <cmath>
@@ -79,6 +80,9 @@ std::unique_ptr<SdlApp> SdlApp::create(const WindowOptions& options, std::filesy
     if (app->renderer_->driverName() == "software") {
         log << "warning: drawing with SDL's software renderer; rotated, smoothed bitmaps will be slow\n";
     }
+    if (!options.icon.empty()) {
+        setWindowIcon(app->window_, options.icon, log);
+    }
     app->platform_ = std::make_unique<SdlPlatform>(app->window_);
     app->audio_ = std::make_unique<SdlAudio>(std::move(soundsFolder));
     return app;
@@ -114,6 +118,9 @@ void SdlApp::setActive(Stage& stage, bool active) {
         return;
     }
     active_ = active;
+    if (!active && input_) {
+        input_->releaseAll(stage); // keys and buttons let go while away are not reported
+    }
     stage.dispatchAppEvent(active ? AppEvent::Activate : AppEvent::Deactivate);
 }
 
@@ -123,40 +130,15 @@ void SdlApp::handle(const SDL_Event& event, Stage& stage, bool& quit) {
         quit = true;
         break;
     case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
-            mouseDown_ = true;
-            stage.touchBegin(kMouseFinger, toStage(stage, event.button.x, event.button.y));
-        }
-        break;
     case SDL_MOUSEMOTION:
-        if (mouseDown_ && event.motion.which != SDL_TOUCH_MOUSEID) {
-            stage.touchMove(kMouseFinger, toStage(stage, event.motion.x, event.motion.y));
-        }
-        break;
     case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT && mouseDown_ && event.button.which != SDL_TOUCH_MOUSEID) {
-            mouseDown_ = false;
-            stage.touchEnd(kMouseFinger, toStage(stage, event.button.x, event.button.y));
-        }
+        handleMouse(event, stage);
         break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
-        // Finger positions are fractions of the window.
-        int pixelW = 0, pixelH = 0;
-        SDL_GetRendererOutputSize(sdlRenderer_, &pixelW, &pixelH);
-        const Point at =
-            renderer_->fitFor(stage).toStage({event.tfinger.x * pixelW, event.tfinger.y * pixelH});
-        const int finger = touchFinger(event.tfinger.fingerId);
-        if (event.type == SDL_FINGERDOWN) {
-            stage.touchBegin(finger, at);
-        } else if (event.type == SDL_FINGERMOTION) {
-            stage.touchMove(finger, at);
-        } else {
-            stage.touchEnd(finger, at);
-        }
+    case SDL_FINGERUP:
+        handleFinger(event, stage);
         break;
-    }
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             setActive(stage, false);
@@ -171,14 +153,74 @@ void SdlApp::handle(const SDL_Event& event, Stage& stage, bool& quit) {
         setActive(stage, true);
         break;
     case SDL_KEYDOWN:
-        if (!event.key.repeat) {
-            const SDL_Scancode code = event.key.keysym.scancode;
-            const bool back = code == SDL_SCANCODE_AC_BACK || code == SDL_SCANCODE_ESCAPE;
-            stage.dispatchAppEvent(AppEvent::Key, back ? KeyCode::Back : KeyCode::Other);
-        }
+    case SDL_KEYUP:
+        handleKey(event, stage);
         break;
     default:
+        if (input_) {
+            input_->handle(event, stage); // the gamepads
+        }
         break;
+    }
+}
+
+void SdlApp::handleMouse(const SDL_Event& event, Stage& stage) {
+    if (event.type == SDL_MOUSEMOTION) {
+        if (mouseDown_ && event.motion.which != SDL_TOUCH_MOUSEID) {
+            stage.touchMove(kMouseFinger, toStage(stage, event.motion.x, event.motion.y));
+        }
+        return;
+    }
+    if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) {
+        return;
+    }
+    if (event.type == SDL_MOUSEBUTTONDOWN) {
+        mouseDown_ = true;
+        stage.touchBegin(kMouseFinger, toStage(stage, event.button.x, event.button.y));
+    } else if (mouseDown_) {
+        mouseDown_ = false;
+        stage.touchEnd(kMouseFinger, toStage(stage, event.button.x, event.button.y));
+    }
+}
+
+void SdlApp::handleFinger(const SDL_Event& event, Stage& stage) {
+    // Finger positions are fractions of the window.
+    int pixelW = 0, pixelH = 0;
+    SDL_GetRendererOutputSize(sdlRenderer_, &pixelW, &pixelH);
+    const Point at = renderer_->fitFor(stage).toStage({event.tfinger.x * pixelW, event.tfinger.y * pixelH});
+    const int finger = touchFinger(event.tfinger.fingerId);
+    if (event.type == SDL_FINGERDOWN) {
+        stage.touchBegin(finger, at);
+    } else if (event.type == SDL_FINGERMOTION) {
+        stage.touchMove(finger, at);
+    } else {
+        stage.touchEnd(finger, at);
+    }
+}
+
+void SdlApp::handleKey(const SDL_Event& event, Stage& stage) {
+    const SDL_Scancode code = event.key.keysym.scancode;
+    const bool down = event.type == SDL_KEYDOWN && event.key.repeat == 0;
+    const bool enter = code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER;
+    if (code == SDL_SCANCODE_F11 || (enter && (event.key.keysym.mod & KMOD_ALT) != 0)) {
+        if (down) {
+            toggleFullscreen();
+        }
+        return; // the window's own key: Alt+Enter does not also press the action button
+    }
+    if (down) {
+        const bool back = code == SDL_SCANCODE_AC_BACK || code == SDL_SCANCODE_ESCAPE;
+        stage.dispatchAppEvent(AppEvent::Key, back ? KeyCode::Back : KeyCode::Other);
+    }
+    if (input_) {
+        input_->handle(event, stage);
+    }
+}
+
+void SdlApp::toggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        log_ << "cannot " << (full ? "leave" : "enter") << " fullscreen: " << SDL_GetError() << "\n";
     }
 }
 
@@ -300,7 +342,7 @@ void SdlApp::drawPass(Stage& stage, LoopState& loop) {
         loop.frameLog << stage.tickCount() << ' ' << stage.root().currentFrame() << ' ' << loop.ticksThisPass
                       << ' ' << milliseconds(loop.drawStart - loop.tickStart, loop.frequency) << ' '
                       << milliseconds(loop.presentStart - loop.drawStart, loop.frequency) << ' '
-                      << milliseconds(loop.presentEnd - loop.presentStart, loop.frequency) << '\n';
+                      << milliseconds(loop.presentEnd - loop.presentStart, loop.frequency) << std::endl;
     }
 }
 
@@ -344,6 +386,7 @@ void SdlApp::finishRun(LoopState& loop, bool verbose) {
 }
 
 int SdlApp::run(Stage& stage, const RunOptions& opts) {
+    input_ = std::make_unique<SdlInput>(opts.keyboard, opts.gamepad, log_);
     LoopState loop;
     loop.pendingShots = opts.screenshots;
     openDiagnostics(loop);
@@ -365,6 +408,7 @@ int SdlApp::run(Stage& stage, const RunOptions& opts) {
         sleepUntilDue(loop);
     }
     finishRun(loop, opts.verbose);
+    input_.reset();
     return loop.exitCode;
 }
 
