@@ -79,6 +79,7 @@ TEST(StickAxis, PressesPastTheDeadZoneAndLiftsBackInsideItsMargin) {
         {StickAxis::kRelease, {}},                               // in the margin: still held
         {StickAxis::kRelease - 1, {{Phase::End, 201, "right"}}}, // back inside
         {-StickAxis::kPress, {{Phase::Begin, 200, "left"}}},
+        {-StickAxis::kRelease, {}}, // in the margin on the left too
         {StickAxis::kPress, {{Phase::End, 200, "left"}, {Phase::Begin, 201, "right"}}}, // straight across
         {0, {{Phase::End, 201, "right"}}},
     };

@@ -60,6 +60,9 @@ TEST_F(SdlKeys, ArrowsAndLettersByScancodeHoldTheirControlsAndRepeatsSendNothing
     EXPECT_EQ(body().rightpressed, 0);
     EXPECT_EQ(buttons().jumpPressed, 0);
     EXPECT_EQ(input->fingersDown(), 0u);
+    // A repeat with no press before it (a key held while the window came back) sends nothing.
+    key(SDL_SCANCODE_W, true, true);
+    EXPECT_EQ(input->fingersDown(), 0u);
     // A key bound to nothing touches nothing; one held when the window loses focus is lifted.
     key(SDL_SCANCODE_Q, true);
     EXPECT_EQ(input->fingersDown(), 0u);
@@ -126,15 +129,21 @@ TEST_F(SdlKeys, AVirtualGamepadHoldsThePadJumpsOpensTheSettingsAndLetsGoWhenPull
     button(SDL_CONTROLLER_BUTTON_BACK, false);
     EXPECT_EQ(root().settingsShow, 0);
 
-    // Pulled out with the d-pad held: its finger lifts and the pad is closed.
+    // Pulled out with the d-pad held: its finger lifts and the pad is closed. (SDL itself lets go of
+    // the buttons of a pad pulled out; the removal alone, as here, must lift them too.)
     button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
     EXPECT_EQ(body().leftpressed, 1);
+    SDL_Event removed{};
+    removed.type = SDL_CONTROLLERDEVICEREMOVED;
+    removed.cdevice.which = SDL_JoystickInstanceID(joystick);
+    EXPECT_TRUE(input->handle(removed, stage()));
+    EXPECT_EQ(input->padsOpen(), 0u);
+    EXPECT_EQ(input->fingersDown(), 0u);
+    EXPECT_EQ(body().leftpressed, 0);
     SDL_JoystickClose(joystick);
     ASSERT_EQ(SDL_JoystickDetachVirtual(index), 0) << SDL_GetError();
     pump();
     EXPECT_EQ(input->padsOpen(), 0u);
-    EXPECT_EQ(input->fingersDown(), 0u);
-    EXPECT_EQ(body().leftpressed, 0);
 #else
     GTEST_SKIP() << "SDL before 2.0.14 has no virtual joystick";
 #endif
