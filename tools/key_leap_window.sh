@@ -50,7 +50,7 @@ run() {
     local log=$out/$name.frames save
     save=$(mktemp -d)
     rm -f "$log"
-    TRENDLE_FRAME_LOG=$log SDL_AUDIODRIVER=dummy "$trendle" --save-dir "$save" \
+    TRENDLE_FRAME_LOG=$log SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$trendle" --save-dir "$save" \
         --frames "$end" --dump-state > "$out/$name.json" 2> "$out/$name.err" &
     local game=$!
     local window=
