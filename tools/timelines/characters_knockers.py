@@ -305,5 +305,23 @@ def god():
     return [walker_tl, body, figure, sign_arm, foot_clip, golf, head, effects] + cooldowns + tracks + fx
 
 
+HORSE_FRAMES, HORSE_MOUTH = 400, 366
+
+
+def god_horse():
+    """God's small second clip: he stands on his own, bobbing, and on frame 366 his head `godhead` speaks
+    from its label "mouth". The town does not place it."""
+    head = lip_head('horseGodHead', 60, [('mouth', 2)], [clip('godheadNest2_274'), clip('godeyebrows_275', x=15, y=25)],
+                    ('piece', 'godmouth_276', 24, 46, 5))
+    bob = [key(1, tween=True, y=0), key(HORSE_FRAMES // 2, tween=True, y=-6), key(HORSE_FRAMES, y=0)]
+    horse = timeline('horse1_258', frames=HORSE_FRAMES, layers=[
+        clip('godfigure', sx=0.5, sy=0.5, keys=bob),
+        clip('horseGodHead', name='godhead', x=-17.75, y=-136.5, sx=0.5, sy=0.5, keys=[
+            key(1, tween=True, x=-17.75, y=-136.5), key(HORSE_FRAMES // 2, tween=True, x=-17.75, y=-142.5),
+            key(HORSE_FRAMES, x=-17.75, y=-136.5)]),
+    ])
+    return [head, horse]
+
+
 def timelines():
-    return kicker() + seventh_death() + walkers() + dodgeball() + god()
+    return kicker() + seventh_death() + walkers() + dodgeball() + god() + god_horse()
