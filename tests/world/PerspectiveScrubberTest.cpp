@@ -175,8 +175,9 @@ TEST_F(Sections, SyncedSiblingsFollowTheirSectionsFrame) {
             for (const char* sib : c.siblings) {
                 const engine::Clip* clip = root().find(std::string("cam.main.") + sib);
                 ASSERT_NE(clip, nullptr) << sib;
-                // A sibling with fewer frames stops on its last.
-                EXPECT_EQ(clip->currentFrame(), std::min(s.currentFrame(), clip->totalFrames())) << sib;
+                // Each sibling has its section's views and shows the one its section shows.
+                EXPECT_EQ(clip->totalFrames(), s.totalFrames()) << sib;
+                EXPECT_EQ(clip->currentFrame(), s.currentFrame()) << sib;
             }
         }
     }

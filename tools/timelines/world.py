@@ -181,6 +181,15 @@ def holder(symbol, *children):
     return timeline(symbol, layers=list(children))
 
 
+# The props that a section keeps on its own frame (deathroof2 by the death spike's section, section2 by the
+# upper street's) have its 240 views, their pieces on the walking plane on every one of them.
+SYNCED_PROP_FRAMES = 240
+
+
+def synced_holder(symbol, *children):
+    return timeline(symbol, frames=SYNCED_PROP_FRAMES, layers=list(children))
+
+
 def scene_props():
     lens = lambda name, x: rect(name, w=14, h=8, left=-7, top=-4, color='#101418', x=x)  # noqa: E731
     return [
@@ -206,12 +215,12 @@ def scene_props():
         # The glasses lying on the roof: the first pair glints (tools/timelines/hall.py), the others lie
         # still.
         timeline('roofGlasses', layers=[lens('l', -8), lens('r', 8)]),
-        holder('deathroof2Holder', blood.roof_clip(), clip('glasses_frame_657', name='glasses1'),
+        synced_holder('deathroof2Holder', blood.roof_clip(), clip('glasses_frame_657', name='glasses1'),
                clip('roofGlasses', name='glasses2', x=30), clip('roofGlasses', name='glasses3', x=-30),
                # The ghost's demon of the roof (tools/timelines/demons.py), where the roof deaths get up.
                clip('dromDemonHolder', name='dromdemon', x=DROMDEMON_AT[0], y=DROMDEMON_AT[1])),
         timeline('streetMoustache', layers=[rect('tache', w=30, h=8, left=-15, top=-8, color='#2b1d14')]),
-        holder('section2Holder', clip('streetMoustache', name='moustache')),
+        synced_holder('section2Holder', clip('streetMoustache', name='moustache')),
         # The spray can by the billboard, its inner can rocking; the billboard's scene (characters_party.py) beside it.
         timeline('sprayCanSpin', frames=12, layers=[
             rect('can', w=12, h=26, left=-6, top=-26, color='#d23c3c', keys=[
