@@ -191,13 +191,23 @@ def walking_man():
     return [man, path]
 
 
+# The party's demon holder `gentry` stands in the party street below the roof party (its hit area where a
+# ghost walks by); it carries the party's three figures, placed from there (tools/timelines/demons.py).
+GENTRY_HOLDER_AT = (-230, 832)  # in `gentrybillboard`
+
+
+def party_figures():
+    """The party's figures as layers of the holder `gentry`, standing where the layout had them."""
+    dx, dy = GENTRY_AT[0] + GENTRY_HOLDER_AT[0], GENTRY_AT[1] + GENTRY_HOLDER_AT[1]
+    return [
+        clip('winetrendle_592', name='wineguy', x=GUY_FEET[0] - dx, y=GUY_FEET[1] - dy),
+        clip('winegirl_602', name='winegirl', x=GIRL_FEET[0] - dx, y=GIRL_FEET[1] - dy),
+        clip('pilkFigure', name='pilk', x=PILK_FEET[0] - GENTRY_HOLDER_AT[0], y=PILK_FEET[1] - GENTRY_HOLDER_AT[1])]
+
+
 def holders():
     man_at = (MAN_FEET[0] - SECTION1_AT[0], MAN_FEET[1] - SECTION1_AT[1])
     return [
-        timeline('gentryHolder', layers=[
-            clip('winetrendle_592', name='wineguy', x=GUY_FEET[0] - GENTRY_AT[0], y=GUY_FEET[1] - GENTRY_AT[1]),
-            clip('winegirl_602', name='winegirl', x=GIRL_FEET[0] - GENTRY_AT[0], y=GIRL_FEET[1] - GENTRY_AT[1]),
-            clip('pilkFigure', name='pilk', x=PILK_FEET[0], y=PILK_FEET[1])]),
         timeline('peepsHolder', layers=[
             clip('gorvStreet', name='gorv', x=STREET_MUSICIAN_FEET[0] - SECTION1_AT[0],
                  y=STREET_MUSICIAN_FEET[1] - SECTION1_AT[1]),
