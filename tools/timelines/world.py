@@ -249,8 +249,17 @@ def scene_props():
     ]
 
 
+def diner_sign():
+    """The two lights that blink in turn on the upper street's diner arrow (`section3.dinersign`), which the
+    section plays while the sign is on screen."""
+    light = lambda on: [rect('light', w=14, h=14, left=-7, top=-7, color='#fff4a0', frm=on, to=on + 7)]  # noqa: E731
+    return [timeline('dinerBlip1', frames=16, layers=light(1)), timeline('dinerBlip2', frames=16, layers=light(9)),
+            timeline('dinerSignLights', layers=[clip('dinerBlip1', name='blip1', x=40, y=50),
+                                                clip('dinerBlip2', name='blip2', x=95, y=50)])]
+
+
 def timelines():
-    return scene_props() + [
+    return scene_props() + diner_sign() + [
         world(load_layout()),
         # A demon holder (by the main street's left end, by the couple): its hidden zone `demonHit` and, frame by frame
         # as the ghost stands in it, a demon rising out of the street.
