@@ -158,14 +158,26 @@ TEST_F(PartyByTouches, FromTheStreetUpToTheBillboardTheSprayCanAndTheBillboardDe
     ASSERT_TRUE(runUntil([&] { return board.currentFrame() >= 2; }, 100)) << "the board scene begins";
     EXPECT_FALSE(root().facing.get()->visible()) << "the player shows on the board instead";
     ASSERT_NE(board.find("head.head.mouth"), nullptr);
+    // The scene's own hero takes over where the player stands, his head where the hidden player's is.
+    const engine::Clip& playersHead = *root().guts.get()->child("head");
+    auto centreX = [](const engine::Clip& c) { return (c.stageBounds().left + c.stageBounds().right) / 2; };
+    EXPECT_NEAR(centreX(*board.child("head")), centreX(playersHead), 25);
     run(10);
     EXPECT_TRUE(board.find("head.head.mouth")->playing()) << "the board head talks";
     dump("2 the board scene");
+    // Up on the board's catwalk, spraying: his head higher than the board's lower edge.
+    ASSERT_TRUE(runUntil([&] { return board.currentFrame() == 100; }, 100));
+    const engine::Rect boardArt = board.stageBounds();
+    EXPECT_LT(board.child("head")->stageBounds().bottom, boardArt.bottom);
+    EXPECT_TRUE(board.child("head")->visible());
+    ASSERT_TRUE(runUntil([&] { return board.currentFrame() == 241; }, 300));
+    EXPECT_NEAR(centreX(*board.child("head")), centreX(playersHead), 25) << "back down where the player is";
     ASSERT_TRUE(runUntil([&] { return board.currentFrame() == 242; }, 300));
     run(2);
     EXPECT_FALSE(board.playing());
     EXPECT_TRUE(root().facing.get()->visible());
-    EXPECT_NE(board.child("head"), nullptr) << "the painted board keeps the head";
+    EXPECT_EQ(board.child("head"), nullptr) << "the player himself again, no second hero";
+    EXPECT_NE(board.child("face"), nullptr) << "the painted board keeps the face";
     dump("3 the painted board");
 }
 
