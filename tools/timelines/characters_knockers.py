@@ -64,14 +64,15 @@ def lip_head(symbol, frames, labels, face, mouth):
 
 # The figure's burst, played from its frame 1 at the start of each of the holder's bursts: a wind-up, then
 # from frame 17 to 49 a flurry of kicks, out to his right (toward `hitL`) on the frames where the holder
-# tests the left box (17, 21 ... 49) and out to his left (toward `hitR`) on those where it tests the right
-# one (19, 23 ... 47), then the leg back down.
+# tests the left box (17, 21 ... 49) and the frame after, and out to his left (toward `hitR`) on those where
+# it tests the right one (19, 23 ... 47) and the frame after, then the leg back down.
 KICK_FIGURE_FRAMES, KICK_FIRST, KICK_LAST, KICK_OUT = 58, 17, 49, 75
 
 
 def kick_leg_keys():
     keys = [key(1, tween=True, rot=0), key(9, tween=True, rot=15), key(KICK_FIRST - 1, tween=True, rot=0)]
-    keys += [key(f, tween=True, rot=-KICK_OUT if (f - KICK_FIRST) % 4 == 0 else KICK_OUT)
+    # each kick held out for two frames, the last one eased back down
+    keys += [key(f, tween=f == KICK_LAST, rot=-KICK_OUT if (f - KICK_FIRST) % 4 == 0 else KICK_OUT)
              for f in range(KICK_FIRST, KICK_LAST + 1, 2)]
     return keys + [key(KICK_LAST + 5, rot=0)]
 
