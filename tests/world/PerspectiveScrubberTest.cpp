@@ -10,9 +10,15 @@
 #include "world/SectionLife.h"
 #include "world/World.h"
 
+#include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <span>
+#include <unistd.h>
 
 using namespace gametest;
 using game::PerspectiveScrubber;
@@ -295,8 +301,9 @@ TEST_F(Sections, SyncedSiblingsFollowTheirSectionsFrame) {
             for (const char* sib : c.siblings) {
                 const engine::Clip* clip = root().find(std::string("cam.main.") + sib);
                 ASSERT_NE(clip, nullptr) << sib;
-                // A sibling with fewer frames stops on its last.
-                EXPECT_EQ(clip->currentFrame(), std::min(s.currentFrame(), clip->totalFrames())) << sib;
+                // Each sibling has its section's views and shows the one its section shows.
+                EXPECT_EQ(clip->totalFrames(), s.totalFrames()) << sib;
+                EXPECT_EQ(clip->currentFrame(), s.currentFrame()) << sib;
             }
         }
     }
@@ -426,3 +433,75 @@ TEST_F(Sections, AGhostInADemonsZoneStepsItForwardAndAwayFromItBack) {
 }
 
 } // namespace
+
+TEST_F(Sections, ThePartysHomelessManAndWineCouplePlayWhileTheirMarkerIsOnScreen) {
+    PerspectiveScrubber& party = section("gentrybillboard");
+    engine::Clip* marker = party.child("aniFlip");
+    ASSERT_NE(marker, nullptr);
+    engine::Clip* homeless = party.child("homeless");
+    ASSERT_NE(homeless, nullptr) << "the homeless man is a clip of the party's section";
+    ASSERT_GT(homeless->totalFrames(), 1) << "and he moves";
+    const std::vector<engine::Clip*> figures = {homeless, party.find("gentry.wineguy"),
+                                                party.find("gentry.winegirl")};
+    setFlags(0, 1, 0, 0, 0);
+    const double markerHome = marker->x();
+    marker->setX(markerHome + 100000);
+    scrollTo(party, 0, 1);
+    EXPECT_EQ(party.playing2, 0);
+    for (const engine::Clip* f : figures) {
+        ASSERT_NE(f, nullptr);
+        EXPECT_FALSE(f->playing()) << f->name() << " stopped off screen";
+    }
+    marker->setX(markerHome);
+    scrollTo(party, 0, 1);
+    EXPECT_EQ(party.playing2, 1);
+    for (const engine::Clip* f : figures) {
+        EXPECT_TRUE(f->playing()) << f->name() << " played on screen";
+    }
+    const int frame = homeless->currentFrame();
+    run(10);
+    EXPECT_NE(homeless->currentFrame(), frame) << "his loop runs";
+    marker->setX(markerHome + 100000);
+    scrollTo(party, 0, 1);
+    for (const engine::Clip* f : figures) {
+        EXPECT_FALSE(f->playing()) << f->name() << " stopped again";
+    }
+}
+
+/// The party's holder without its wine guy: the party's section drives a clip that is not there.
+class SectionWithoutAFigure : public GameFixture {
+protected:
+    void beforeStart(engine::SymbolLibrary& symbols) override {
+        const auto path = std::filesystem::path(TRENDLE_ASSETS_DIR) / "timelines" / "gentrynest_582.json";
+        std::ifstream in(path);
+        nlohmann::json holder = nlohmann::json::parse(in);
+        auto& layers = holder["layers"];
+        layers.erase(std::remove_if(layers.begin(), layers.end(),
+                                    [](const nlohmann::json& l) { return l.value("name", "") == "wineguy"; }),
+                     layers.end());
+        auto parsed = engine::SymbolLibrary::parse(holder.dump(), "test");
+        ASSERT_TRUE(parsed.ok());
+        symbols.add(std::move(parsed.value()));
+    }
+};
+
+/// The game's log, written to stderr when the game stops, so that the death test can read it.
+std::string gStoppedLog;
+const support::RealGame* gStopping = nullptr;
+extern "C" void writeLogAndStop(int) {
+    gStoppedLog = gStopping ? gStopping->logText() : "";
+    [[maybe_unused]] const auto n = write(2, gStoppedLog.data(), gStoppedLog.size());
+    std::signal(SIGABRT, SIG_DFL);
+    std::raise(SIGABRT);
+}
+
+TEST_F(SectionWithoutAFigure, AClipTheSectionDrivesThatIsMissingStopsTheGameNamingIt) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            gStopping = this;
+            std::signal(SIGABRT, writeLogAndStop);
+            launchToPlay();
+        },
+        "supercapsulecopy_535 gentrybillboard: no clip at \"gentry.wineguy\"");
+}

@@ -155,7 +155,10 @@ def spike_scene():
         clip('deathspikebodynest_502', frm=2, sx=scale, sy=scale, keys=slide(-body_w / 2, -60 - body_h / 2 + 30)),
         clip('deathSkinnest_501', frm=2, sx=scale, sy=scale, keys=slide(-skin_w / 2 - 30, -60 - skin_h / 2 + 40)),
         clip('spikeFigure', frm=2, keys=slide(4, -38)),
-        clip('deathSpikeTip', name='spike'),
+        # The clean spike of frame 1 and the one that the impact steps on are two instances, so that a
+        # scene sent back to frame 1 (the credits) shows a clean spike again.
+        clip('deathSpikeTip', name='spike', to=1),
+        clip('deathSpikeTip', name='spike', frm=2),
     ])
     return [tip, figure, scene]
 
