@@ -24,6 +24,7 @@ Python 3 standard library only. Example, from the repository root:
 """
 
 import argparse
+import fcntl
 import hashlib
 import json
 import os
@@ -258,6 +259,17 @@ class Guard:
         self.backup = work / "planted.orig"
         self.current = None
 
+    def lock(self):
+        """Take the work folder for this run; a second run on it (which would put back the first
+        one's planted file under it) stops here. The lock goes with the process, even killed."""
+        self.work.mkdir(parents=True, exist_ok=True)
+        self._lock = open(self.work / "lock", "w")
+        try:
+            fcntl.flock(self._lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        except OSError:
+            sys.exit(f"plant_faults: another run is using {self.work}; give this one its own "
+                     f"--work (and its own copy of the sources)")
+
     def recover(self):
         """Put back a file left changed by a run that was killed outright."""
         if not self.note.exists():
@@ -306,25 +318,49 @@ def _on_signal(signum, _frame):
     raise Interrupted(signal.Signals(signum).name)
 
 
-def run(cmd, timeout, cwd):
-    """Run a shell command in its own process group; return (code or 'timeout', seconds, tail)."""
+def run(cmd, timeout, cwd, shards=1):
+    """Run a shell command in its own process group; return (code or 'timeout', seconds, tail).
+
+    With shards > 1 the command runs that many times at once, each with GTEST_TOTAL_SHARDS and
+    GTEST_SHARD_INDEX set (a googletest program then runs its share of the tests); the first
+    shard that fails stops the others."""
     start = time.monotonic()
-    proc = subprocess.Popen(cmd, shell=True, cwd=cwd, stdout=subprocess.PIPE,
-                            stderr=subprocess.STDOUT, start_new_session=True)
+    procs = []
+    for index in range(shards):
+        env = dict(os.environ)
+        if shards > 1:
+            env.update(GTEST_TOTAL_SHARDS=str(shards), GTEST_SHARD_INDEX=str(index))
+        procs.append(subprocess.Popen(cmd, shell=True, cwd=cwd, env=env, stdout=subprocess.PIPE,
+                                      stderr=subprocess.STDOUT, start_new_session=True))
+    outputs = [b""] * shards
+    code = 0
     try:
-        out, _ = proc.communicate(timeout=timeout)
-        code = proc.returncode
-    except subprocess.TimeoutExpired:
-        os.killpg(proc.pid, signal.SIGKILL)
-        out, _ = proc.communicate()
-        code = "timeout"
-    except BaseException:
-        try:
-            os.killpg(proc.pid, signal.SIGKILL)
-        except ProcessLookupError:
-            pass
-        proc.wait()
-        raise
+        pending = set(range(shards))
+        while pending:
+            left = timeout - (time.monotonic() - start)
+            if left <= 0:
+                code = "timeout"
+                break
+            for index in list(pending):
+                try:
+                    outputs[index], _ = procs[index].communicate(
+                        timeout=max(0.05, min(0.5, left)) if len(pending) > 1 else left)
+                except subprocess.TimeoutExpired:
+                    continue
+                pending.discard(index)
+                if procs[index].returncode != 0:
+                    code = procs[index].returncode
+                    pending.clear()
+                    break
+    finally:
+        for proc in procs:
+            if proc.poll() is None:
+                try:
+                    os.killpg(proc.pid, signal.SIGKILL)
+                except ProcessLookupError:
+                    pass
+                proc.communicate()
+    out = b"".join(outputs)
     tail = out.decode("utf-8", "replace").strip().splitlines()[-8:]
     return code, time.monotonic() - start, tail
 
@@ -346,6 +382,12 @@ def main():
                     help="only files matching this glob (repeatable), e.g. '*/CorpseStreet.cpp'")
     ap.add_argument("--timeout", type=float, default=300, help="seconds for one test run")
     ap.add_argument("--build-timeout", type=float, default=900)
+    ap.add_argument("--shards", type=int, default=1,
+                    help="run the test command this many times at once as googletest shards")
+    ap.add_argument("--recheck", metavar="JSON",
+                    help="plant again only the faults that this earlier run's --json did not "
+                         "count caught (survived or not compiled) "
+                         "(same folder, seed and count: the fingerprint must match)")
     ap.add_argument("--work", default="build/faults-work",
                     help="folder for the kept original while a fault is in place")
     ap.add_argument("--json", help="write the faults and their results to this file")
@@ -356,6 +398,7 @@ def main():
     root = Path(args.root).resolve()
     work = (root / args.work).resolve()
     guard = Guard(root, work)
+    guard.lock()
     recovered = guard.recover()
     if recovered:
         print(f"restored {recovered} from the original an interrupted run kept", flush=True)
@@ -368,6 +411,19 @@ def main():
     faults = choose(sites, args.seed, args.count)
     print(f"{len(sites)} sites in {args.folder}; {len(faults)} faults, seed {args.seed}, "
           f"fingerprint {fingerprint(faults)}", flush=True)
+    if args.recheck:
+        before = json.loads(Path(args.recheck).read_text())
+        if before["fingerprint"] != fingerprint(faults):
+            sys.exit(f"plant_faults: {args.recheck} holds other faults "
+                     f"(fingerprint {before['fingerprint']}); use its folder, seed and count")
+        survived = {(r["file"], r["line"], r["old"], r["new"]) for r in before["faults"]
+                    if r["result"] in ("survived", "not compiled")}
+        numbered = [(n, s) for n, s in enumerate(faults, 1)
+                    if (s.path, s.line, s.old, s.new) in survived]
+        print(f"re-planting the {len(numbered)} faults not caught in {args.recheck}",
+              flush=True)
+    else:
+        numbered = list(enumerate(faults, 1))
     if args.list:
         for n, s in enumerate(faults, 1):
             print(f"[{n}] {s.path}:{s.line}: {s.describe()}")
@@ -384,19 +440,19 @@ def main():
         if code != 0:
             print("the unchanged sources do not build:\n  " + "\n  ".join(tail))
             return 2
-        code, secs, tail = run(args.test, args.timeout, root)
+        code, secs, tail = run(args.test, args.timeout, root, args.shards)
         if code != 0:
             print("the tests fail on the unchanged sources:\n  " + "\n  ".join(tail))
             return 2
         print(f"unchanged sources: tests pass in {secs:.1f}s", flush=True)
-        for n, site in enumerate(faults, 1):
+        for n, site in numbered:
             guard.plant(site)
             try:
                 bcode, bsecs, _ = run(args.build, args.build_timeout, root)
                 if bcode != 0:
                     outcome, tsecs = "not compiled", 0.0
                 else:
-                    tcode, tsecs, _ = run(args.test, args.timeout, root)
+                    tcode, tsecs, _ = run(args.test, args.timeout, root, args.shards)
                     outcome = ("timeout" if tcode == "timeout"
                                else "survived" if tcode == 0 else "caught")
             finally:
@@ -427,6 +483,7 @@ def main():
         Path(args.json).parent.mkdir(parents=True, exist_ok=True)
         Path(args.json).write_text(json.dumps({
             "folder": args.folder, "seed": args.seed, "count": args.count,
+            "recheck": args.recheck,
             "fingerprint": fingerprint(faults), "summary": counts, "faults": results}, indent=1))
     return status
 
