@@ -227,13 +227,15 @@ def find_sites(root, rel):
     return sites
 
 
-def list_sites(root, folder, files_glob, kinds):
+def list_sites(root, folder, files_glob, kinds, skip_glob=()):
     base = root / folder
     files = sorted(p for p in base.rglob("*") if p.suffix in (".cpp", ".h", ".hpp", ".cc"))
     sites = []
     for path in files:
         rel = path.relative_to(root).as_posix()
         if files_glob and not any(Path(rel).match(g) for g in files_glob):
+            continue
+        if any(Path(rel).match(g) for g in skip_glob):
             continue
         sites.extend(s for s in find_sites(root, rel) if s.kind in kinds)
     return sites
@@ -380,6 +382,8 @@ def main():
                     help="comma list of " + ", ".join(KINDS))
     ap.add_argument("--files", action="append", default=[],
                     help="only files matching this glob (repeatable), e.g. '*/CorpseStreet.cpp'")
+    ap.add_argument("--skip", action="append", default=[],
+                    help="leave out files matching this glob (repeatable), e.g. '*/ArtPieces.cpp'")
     ap.add_argument("--timeout", type=float, default=300, help="seconds for one test run")
     ap.add_argument("--build-timeout", type=float, default=900)
     ap.add_argument("--shards", type=int, default=1,
@@ -407,7 +411,7 @@ def main():
     bad = set(kinds) - set(KINDS)
     if bad:
         ap.error(f"unknown kinds: {', '.join(sorted(bad))}")
-    sites = list_sites(root, args.folder, args.files, kinds)
+    sites = list_sites(root, args.folder, args.files, kinds, args.skip)
     faults = choose(sites, args.seed, args.count)
     print(f"{len(sites)} sites in {args.folder}; {len(faults)} faults, seed {args.seed}, "
           f"fingerprint {fingerprint(faults)}", flush=True)
