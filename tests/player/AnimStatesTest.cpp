@@ -349,16 +349,35 @@ TEST_F(AnimStates, AWallEndsTheRunOnTheNextFrameThatLooksForOne) {
 }
 
 TEST_F(AnimStates, APressDuringAStopBreaksIntoTheRunUpOfThatPhase) {
+    // Every other frame of a stop tests `runback`: from..to step 2 breaks into `runup`.
+    struct Span {
+        const char* variant;
+        int from, to;
+        const char* runup;
+    };
+    const Span spans[] = {{"stopping2", 189, 195, "runup5"},  {"stopping2", 197, 207, "runup1"},
+                          {"stopping3a", 213, 219, "runup6"}, {"stopping3a", 221, 233, "runup1"},
+                          {"stopping3a", 235, 241, "runup2"}, {"stopping3a", 243, 257, "runup3"},
+                          {"stopping4a", 262, 268, "runup5"}, {"stopping4a", 270, 280, "runup1"},
+                          {"stopping5a", 286, 294, "runup4"}, {"stopping5a", 296, 306, "runup1"},
+                          {"stopping5a", 308, 308, "runup2"}};
     struct Row {
         const char* variant;
         int pressSeenOn;
-        const char* runup;
+        const char* runup; ///< nullptr: the frame does not test `runback`
     };
-    const Row rows[] = {
-        {"stopping2", 189, "runup5"},  {"stopping2", 207, "runup1"},  {"stopping3a", 213, "runup6"},
-        {"stopping3a", 221, "runup1"}, {"stopping3a", 241, "runup2"}, {"stopping3a", 257, "runup3"},
-        {"stopping4a", 262, "runup5"}, {"stopping4a", 280, "runup1"}, {"stopping5a", 286, "runup4"},
-        {"stopping5a", 296, "runup1"}, {"stopping5a", 308, "runup2"}};
+    std::vector<Row> rows;
+    for (const Span& span : spans) {
+        for (int f = span.from; f <= span.to; f += 2) {
+            rows.push_back({span.variant, f, span.runup});
+        }
+    }
+    for (const Row off :
+         {Row{"stopping2", 190, nullptr}, Row{"stopping2", 196, nullptr}, Row{"stopping3a", 214, nullptr},
+          Row{"stopping3a", 242, nullptr}, Row{"stopping4a", 263, nullptr}, Row{"stopping5a", 287, nullptr},
+          Row{"stopping5a", 307, nullptr}}) {
+        rows.push_back(off);
+    }
     startPlaying();
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string(r.variant) + " " + std::to_string(r.pressSeenOn));
@@ -367,6 +386,12 @@ TEST_F(AnimStates, APressDuringAStopBreaksIntoTheRunUpOfThatPhase) {
         ASSERT_TRUE(runUntil([&] { return anim().currentFrame() == r.pressSeenOn - 1; }, 60));
         anim().runback = 1; // what the body's goingright sets during a stop
         run(1);
+        if (r.runup == nullptr) {
+            EXPECT_EQ(anim().currentFrame(), r.pressSeenOn);
+            EXPECT_EQ(anim().runback, 1);
+            anim().runback = 0;
+            continue;
+        }
         EXPECT_EQ(anim().currentFrame(), AnimationClip::frameOf(r.runup));
         // The run-up ends in "runback", which leads back into the run loop.
         run(6);
