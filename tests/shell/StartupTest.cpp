@@ -216,6 +216,15 @@ TEST_F(Startup, FrameThirtyStartsPlayAndPlacesTheControlsAtTheScreenEdges) {
     EXPECT_FALSE(std::filesystem::exists(save.path() / "totalScore.json"));
     EXPECT_EQ(root().mySO->get("newgame"), 1);
     EXPECT_EQ(root().mySO->get("setnav"), 2);
+    // The sound bank, the hidden animation box and the death tint take no touches (the tint lies over
+    // the whole screen once a death shows it).
+    for (const char* name : {"soundbank", "anibox", "deadtint"}) {
+        EXPECT_FALSE(root().need(name).touchEnabled()) << name;
+    }
+    // Nothing reborn, the phone creature not pulled, the sound on.
+    EXPECT_EQ(root().reborn, 0);
+    EXPECT_EQ(root().elephonepulled, 0);
+    EXPECT_EQ(root().soundoff, 0);
 }
 
 TEST_F(Startup, SavedSettingsSizeAndFadeTheControlsAndOutOfRangeOnesLeaveTheLayout) {
@@ -235,6 +244,9 @@ TEST_F(Startup, SavedSettingsSizeAndFadeTheControlsAndOutOfRangeOnesLeaveTheLayo
         EXPECT_DOUBLE_EQ(root().need("uibutt").scaleX(), 1);
         EXPECT_DOUBLE_EQ(root().need("medalbutt").alpha(), c.alpha);
         EXPECT_DOUBLE_EQ(root().need("uibutt").alpha(), c.alpha);
+        // A setting out of 1 to 5 is stored as the first run's 2, which the settings panel then shows.
+        EXPECT_EQ(root().mySO->get("setnav"), c.setnav >= 1 && c.setnav <= 5 ? c.setnav : 2);
+        EXPECT_EQ(root().mySO->get("setalpha"), c.setalpha >= 1 && c.setalpha <= 5 ? c.setalpha : 2);
     }
 }
 
