@@ -327,6 +327,36 @@ TEST_F(CorpseStreetFrames, EachTumbleSplatsOnItsFrameAndTheFirstTwoPushACorpseIt
     }
 }
 
+TEST_F(CorpseStreetFrames, EachTumbleDrawsItsStepBelowItsRange) {
+    struct Case {
+        int rest;
+        double range;
+    };
+    town_.body().setX(900);
+    town_.tick(40);
+    CorpseSlot& s = *town_.corpses().slot(2);
+    s.setX(800);
+    s.setVisible(true);
+    CorpseBody& b = *s.body();
+    for (const Case& c : {Case{5, 10}, Case{6, 15}, Case{7, 15}, Case{13, 10}, Case{14, 15}, Case{15, 15}}) {
+        SCOPED_TRACE("from rest " + std::to_string(c.rest));
+        double highest = 0;
+        for (int round = 0; round < 40; ++round) {
+            b.fromroof = 1;
+            b.gotoAndStop(CorpseBody::restFrame(c.rest));
+            b.stop();
+            b.play();
+            town_.tick();
+            ASSERT_EQ(b.currentFrame(), CorpseBody::restFrame(c.rest) + 1);
+            EXPECT_GE(b.dice, 0);
+            highest = std::max(highest, b.dice);
+        }
+        EXPECT_LT(highest, c.range);
+        EXPECT_GT(highest, 0.9 * c.range) << "forty draws reach the top tenth of the range";
+    }
+    b.stop();
+}
+
 TEST_F(CorpseStreetFrames, TheParallaxMovesTheSlotByTheScrollDividedByATenthOfTheDivisor) {
     struct Case {
         double tracker;
