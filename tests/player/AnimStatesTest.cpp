@@ -400,6 +400,34 @@ TEST_F(AnimStates, APressDuringAStopBreaksIntoTheRunUpOfThatPhase) {
     }
 }
 
+TEST_F(AnimStates, ARunTurnWithNoDirectionHeldTurnsIntoIdleOnItsFrame115) {
+    startPlaying();
+    reset();
+    anim().gotoAndPlay("runturn");
+    ASSERT_TRUE(runUntil([&] { return anim().currentFrame() == 114; }, 20));
+    anim().findOn = 0;
+    run(1);
+    EXPECT_EQ(anim().currentFrame(), AnimationClip::frameOf("runturnidle"));
+    EXPECT_EQ(anim().findOn, 1);
+}
+
+TEST_F(AnimStates, EachRunUpEndsOnItsSeventhFrameIntoRunbackAndOnlyTheThirdLooksForTheFloor) {
+    startPlaying();
+    for (const char* runup : {"runup1", "runup2", "runup3", "runup4", "runup5", "runup6"}) {
+        SCOPED_TRACE(runup);
+        reset();
+        anim().gotoAndPlay(runup);
+        const int entry = anim().currentFrame();
+        ASSERT_TRUE(runUntil([&] { return anim().currentFrame() == entry + 5; }, 10));
+        anim().findOn = 0;
+        anim().runback = 1;
+        run(1);
+        EXPECT_EQ(anim().currentFrame(), AnimationClip::frameOf("runback"));
+        EXPECT_EQ(anim().runback, 0);
+        EXPECT_EQ(anim().findOn, entry + 6 == 339 ? 1 : 0) << "last frame " << entry + 6;
+    }
+}
+
 TEST_F(AnimStates, EachStopPlaysTheFootstepsOfItsFrames) {
     struct Row {
         const char* variant;
