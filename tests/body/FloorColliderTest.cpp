@@ -1,5 +1,6 @@
 // The floors: flat and slanted snap rules, the slant geometry, and the writes of a touched member.
 #include "BodyFixture.h"
+#include "body/FacingClip.h"
 
 using namespace bodytest;
 
@@ -146,6 +147,9 @@ struct FramingRow {
     int steps;             ///< the body's `footsound`
     int tweetmove;         ///< 1 card, 2 scene, 10 no tablet
     int card;
+    int facing = game::FacingClip::kFacesRight;
+    int doneglasses = 0;
+    int hottub = 0;
 };
 
 TEST_F(Floors, EachFlatMemberFramesTheCameraSetsTheStepsAndPicksTheTabletOfItsRow) {
@@ -175,6 +179,12 @@ TEST_F(Floors, EachFlatMemberFramesTheCameraSetsTheStepsAndPicksTheTabletOfItsRo
         {"floorflat3tweet12_989", 350, 100, 1, 1, 12},
         {"floorflat3tweet14_988", 350, 100, 1, 1, 14},
         {"floorflat3tweet20_1015", 400, 140, 1, 1, 20}, // before the glasses
+        {"floorflat3tweet20_1015", 400, 140, 1, 1, 2, game::FacingClip::kFacesRight, 1},
+        {"floorflatbillbored2_1019", 375, 130, 1, 1, 23, game::FacingClip::kFacesLeft},
+        {"floorflatbillbored2_1019", 375, 130, 1, 1, 2, game::FacingClip::kFacesRight},
+        {"floorflatbillbored2_1019", 375, 130, 1, 1, 2, game::FacingClip::kFacesLeft, 0, 1},
+        {"floorflatvesk5o_985", 500, 100, 1, 10, 0, game::FacingClip::kFacesLeft},
+        {"floorflatvesk5o_985", 350, 100, 1, 10, 0, game::FacingClip::kFacesRight},
         {"floorflat3tweet21_1014", 375, 120, 1, 1, 21},
         {"floorflat3tweet9_992", 365, 100, 1, 1, 9},
         {"floorflatbillbored_991", 375, 100, 1, 1, 10}, // before the billboard
@@ -201,6 +211,9 @@ TEST_F(Floors, EachFlatMemberFramesTheCameraSetsTheStepsAndPicksTheTabletOfItsRo
         body()->footsound = 0;
         root().tweetmove = 0;
         root().SETtweet = 0;
+        root().doneglasses = r.doneglasses;
+        root().hottub = r.hottub;
+        body()->facingClip()->gotoAndStop(r.facing);
         body()->setY(0);
         tick();
         EXPECT_DOUBLE_EQ(camera().SETVADJUST, r.vadjust);
