@@ -150,6 +150,7 @@ struct FramingRow {
     int facing = game::FacingClip::kFacesRight;
     int doneglasses = 0;
     int hottub = 0;
+    int donespraycan = 0;
 };
 
 TEST_F(Floors, EachFlatMemberFramesTheCameraSetsTheStepsAndPicksTheTabletOfItsRow) {
@@ -164,6 +165,7 @@ TEST_F(Floors, EachFlatMemberFramesTheCameraSetsTheStepsAndPicksTheTabletOfItsRo
         {"floorflat2tweet6_16", 445, 145, 1, 1, 6},
         {"floorflat2tweet7_20", 440, 140, 1, 1, 2}, // before the tantrum
         {"floorflat2tweet8_17", 440, 155, 1, 1, 8}, // before the spray can
+        {"floorflat2tweet8_17", 440, 155, 1, 2, 0, game::FacingClip::kFacesRight, 0, 0, 1},
         {"floorflat3pigeon_26", 300, 120, 1, 1, 11},
         {"floorflathoh1_1034", 435, 150, 4, 10, 0},
         {"floorflathoh1copy_31", 435, 150, 4, 1, 22},
@@ -213,6 +215,7 @@ TEST_F(Floors, EachFlatMemberFramesTheCameraSetsTheStepsAndPicksTheTabletOfItsRo
         root().SETtweet = 0;
         root().doneglasses = r.doneglasses;
         root().hottub = r.hottub;
+        root().donespraycan = r.donespraycan;
         body()->facingClip()->gotoAndStop(r.facing);
         body()->setY(0);
         tick();
