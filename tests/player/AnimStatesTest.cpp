@@ -625,29 +625,32 @@ TEST_F(AnimStates, EachHitKnocksTheBodyByItsStepsAndReturnsToIdle) {
         int exitsAfter;            ///< frames from the entry to "idle"
         const char* voice;
         double AnimationClip::*roll;
+        int voiceAfter; ///< frames from the entry to the one that plays the voice
     };
     const std::vector<double> s15(7, 15), m15(7, -15), s5(8, 5), m5(8, -5);
     const Row rows[] = {
-        {"moosehit1", 1, s15, 11, 11, "voice_hitfront", &AnimationClip::dicemoosehit1},
-        {"moosehit1", 2, m15, 11, 11, "voice_hitfront", &AnimationClip::dicemoosehit1},
-        {"moosehit2", 2, s15, 14, 14, "voice_hitback", &AnimationClip::dicemoosehit2},
-        {"godswat2", 2, {14, 13, 12, 11, 10, 9, 8}, 14, 14, "voice_hitback", &AnimationClip::dicegodswat2},
+        {"moosehit1", 1, s15, 11, 11, "voice_hitfront", &AnimationClip::dicemoosehit1, 6},
+        {"moosehit1", 2, m15, 11, 11, "voice_hitfront", &AnimationClip::dicemoosehit1, 6},
+        {"moosehit2", 2, s15, 14, 14, "voice_hitback", &AnimationClip::dicemoosehit2, 6},
+        {"godswat2", 2, {14, 13, 12, 11, 10, 9, 8}, 14, 14, "voice_hitback", &AnimationClip::dicegodswat2, 6},
         {"godswat2",
          1,
          {-14, -13, -12, -11, -10, -9, -8},
          14,
          14,
          "voice_hitback",
-         &AnimationClip::dicegodswat2},
+         &AnimationClip::dicegodswat2,
+         6},
         {"godkick1",
          2,
          {-11, -10, -9, -8, -7, -6, -5},
          14,
          14,
          "voice_hitfront",
-         &AnimationClip::dicegodkick1},
-        {"godlightning1", 2, m5, 6, 10, "voice_hitlightning", &AnimationClip::dicelightning1},
-        {"godlightning2", 1, m5, 6, 10, "voice_hitlightning", &AnimationClip::dicelightning2},
+         &AnimationClip::dicegodkick1,
+         6},
+        {"godlightning1", 2, m5, 6, 10, "voice_hitlightning", &AnimationClip::dicelightning1, 0},
+        {"godlightning2", 1, m5, 6, 10, "voice_hitlightning", &AnimationClip::dicelightning2, 0},
     };
     startPlaying();
     for (const Row& r : rows) {
@@ -660,9 +663,15 @@ TEST_F(AnimStates, EachHitKnocksTheBodyByItsStepsAndReturnsToIdle) {
         double x = body().x();
         anim().gotoAndPlay(r.label);
         const int entry = anim().currentFrame();
+        int voiceOn = -1; // a sound a frame's script plays starts with the next tick
         for (int i = 0; i <= r.exitsAfter; ++i) {
             if (i > 0) {
+                const int frame = anim().currentFrame();
+                const std::size_t mark = audio.records.size();
                 run(1);
+                if (voiceOn < 0 && anyStartsWith(filesPlayedSince(mark), r.voice)) {
+                    voiceOn = frame - entry;
+                }
             }
             if (i < int(r.steps.size())) {
                 steps.push_back(body().x() - x);
@@ -677,6 +686,7 @@ TEST_F(AnimStates, EachHitKnocksTheBodyByItsStepsAndReturnsToIdle) {
         EXPECT_EQ(anim().SMACKED, 0);
         EXPECT_EQ(body().DONTMOOF, 1); // the idle reset leaves the freeze
         EXPECT_TRUE(anyStartsWith(filesPlayedSince(from), r.voice));
+        EXPECT_EQ(voiceOn, r.voiceAfter);
         EXPECT_EQ(anim().*(r.roll), anim().dice);
         EXPECT_GE(anim().dice, 1);
         EXPECT_LE(anim().dice, 100);
