@@ -1,6 +1,7 @@
 // The camera's step: the easing shares of the zoom, its own height, the look-ahead and the world's
 // follow, and the landing flag it clears.
 #include "BodyFixture.h"
+#include "body/FacingClip.h"
 
 using namespace bodytest;
 
@@ -73,6 +74,38 @@ TEST_F(CameraStep, TheLookAheadLeadsATurnAndHoldsAtTheTownsEnds) {
     const double camX = camera().x();
     tick();
     EXPECT_DOUBLE_EQ(camera().x(), camX);
+}
+
+TEST_F(CameraStep, TheLookAheadAimsAheadOfTheFacingOrTheTurnAndHoldsOnlyPastTheTownsEnds) {
+    struct Case {
+        int facing; ///< the facing clip's frame
+        int turningleft, turningright;
+        double bodyX;
+        double push; ///< the look-ahead's target
+        bool holds;  ///< the camera's x stays
+    };
+    constexpr int kLeft = game::FacingClip::kFacesLeft;
+    constexpr int kRight = game::FacingClip::kFacesRight;
+    const Case cases[] = {
+        {kLeft, 0, 0, 0, 400 + 105, false},       {kRight, 0, 0, 0, 400 - 185, false},
+        {kRight, 1, 0, 0, 400 + 105, false},      {kLeft, 0, 1, 0, 400 - 185, false},
+        {kRight, 0, 0, -2930.5, 400 - 185, true}, {kRight, 0, 0, -2929.5, 400 - 185, false},
+        {kLeft, 0, 0, -2930.5, 400 + 105, false}, {kLeft, 0, 0, 5910.5, 400 + 105, true},
+        {kLeft, 0, 0, 5909.5, 400 + 105, false},  {kRight, 0, 0, 5910.5, 400 - 185, false},
+        {kRight, 1, 0, 5910.5, 400 + 105, true}, // a turn toward the left counts as facing left
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "facing " << c.facing << " turns " << c.turningleft
+                                        << c.turningright << " at " << c.bodyX);
+        body()->facingClip()->gotoAndStop(c.facing);
+        anim().turningleft = c.turningleft;
+        anim().turningright = c.turningright;
+        body()->setX(c.bodyX);
+        camera().setX(300);
+        tick();
+        EXPECT_DOUBLE_EQ(camera().push, c.push);
+        EXPECT_DOUBLE_EQ(camera().x(), c.holds ? 300 : 300 + (c.push - 300) / 30);
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The floors: flat and slanted snap rules, the slant geometry, and the writes of a touched member.
 #include "BodyFixture.h"
+#include "body/FacingClip.h"
 
 using namespace bodytest;
 
@@ -139,3 +140,91 @@ TEST_F(Floors, TheStartFloorFramesByTheRootsFrame) {
 }
 
 } // namespace
+
+struct FramingRow {
+    const char* member;
+    double vadjust, scale; ///< the camera's targets
+    int steps;             ///< the body's `footsound`
+    int tweetmove;         ///< 1 card, 2 scene, 10 no tablet
+    int card;
+    int facing = game::FacingClip::kFacesRight;
+    int doneglasses = 0;
+    int hottub = 0;
+    int donespraycan = 0;
+};
+
+TEST_F(Floors, EachFlatMemberFramesTheCameraSetsTheStepsAndPicksTheTabletOfItsRow) {
+    // The rows whose framing and tablet do not depend on the game's progress (with none of it made).
+    const FramingRow rows[] = {
+        {"floorflat_21", 500, 160, 1, 1, 5},
+        {"floorflat_23", 350, 180, 1, 1, 14},
+        {"floorflat_24", 350, 200, 1, 2, 0},
+        {"floorflat_25", 285, 175, 1, 1, 4},
+        {"floorflat2_18", 445, 150, 1, 1, 15},
+        {"floorflat2belowdrom_19", 430, 130, 1, 2, 0},
+        {"floorflat2tweet6_16", 445, 145, 1, 1, 6},
+        {"floorflat2tweet7_20", 440, 140, 1, 1, 2}, // before the tantrum
+        {"floorflat2tweet8_17", 440, 155, 1, 1, 8}, // before the spray can
+        {"floorflat2tweet8_17", 440, 155, 1, 2, 0, game::FacingClip::kFacesRight, 0, 0, 1},
+        {"floorflat3pigeon_26", 300, 120, 1, 1, 11},
+        {"floorflathoh1_1034", 435, 150, 4, 10, 0},
+        {"floorflathoh1copy_31", 435, 150, 4, 1, 22},
+        {"floorflathoh1turnvisible_1032", 435, 150, 4, 10, 0},
+        {"floorflathoh_27", 435, 125, 4, 1, 22},
+        {"floorflathoh_28", 435, 130, 4, 1, 22},
+        {"floorflathoh_29", 435, 135, 4, 1, 22},
+        {"floorflathoh_30", 435, 140, 4, 1, 22},
+        {"floorflathoh3_1035", 435, 150, 3, 10, 0},
+        {"floorflathoh3flipper_1033", 435, 150, 3, 10, 0},
+        {"floorflat3ipadporn_987", 350, 100, 1, 2, 0},
+        {"floorflat3moosehead_990", 375, 150, 1, 10, 0},
+        {"floorflat3tweet12_989", 350, 100, 1, 1, 12},
+        {"floorflat3tweet14_988", 350, 100, 1, 1, 14},
+        {"floorflat3tweet20_1015", 400, 140, 1, 1, 20}, // before the glasses
+        {"floorflat3tweet20_1015", 400, 140, 1, 1, 2, game::FacingClip::kFacesRight, 1},
+        {"floorflatbillbored2_1019", 375, 130, 1, 1, 23, game::FacingClip::kFacesLeft},
+        {"floorflatbillbored2_1019", 375, 130, 1, 1, 2, game::FacingClip::kFacesRight},
+        {"floorflatbillbored2_1019", 375, 130, 1, 1, 2, game::FacingClip::kFacesLeft, 0, 1},
+        {"floorflatvesk5o_985", 500, 100, 1, 10, 0, game::FacingClip::kFacesLeft},
+        {"floorflatvesk5o_985", 350, 100, 1, 10, 0, game::FacingClip::kFacesRight},
+        {"floorflat3tweet21_1014", 375, 120, 1, 1, 21},
+        {"floorflat3tweet9_992", 365, 100, 1, 1, 9},
+        {"floorflatbillbored_991", 375, 100, 1, 1, 10}, // before the billboard
+        {"floorflatbillboredhottub_1018", 325, 150, 2, 1, 29},
+        {"floorflatgod1_999", 300, 145, 1, 10, 0},
+        {"floorflatgod2_994", 250, 150, 1, 10, 0},
+        {"floorflatgodstairs1_998", 310, 140, 2, 10, 0},
+        {"floorflatgodstairs2_997", 320, 135, 2, 10, 0},
+        {"floorflatgodstairs3_996", 330, 130, 2, 10, 0},
+        {"floorflatgodstairs4_995", 340, 125, 2, 10, 0},
+        {"floorflatgodstairs5_993", 350, 120, 2, 10, 0},
+        {"floorflattalvoledges_1001", 300, 120, 1, 10, 0},
+        {"floorflatnearbrisko_1000", 350, 130, 1, 1, 26},
+        {"floorflattopbigstairs_986", 450, 120, 2, 1, 27},
+        {"specialdeathroof_1013", 350, 125, 1, 1, 19},
+    };
+    for (const FramingRow& r : rows) {
+        SCOPED_TRACE(r.member);
+        build(0, 0, {{r.member, -200, -54, 400, 80}});
+        tick(4);
+        game::World& w = world();
+        w.tutOn = w.mainOn = w.upfloorsOn = w.hohOn = w.hohenterOn = 1;
+        camera().SETVADJUST = camera().SETSCALE = 0;
+        body()->footsound = 0;
+        root().tweetmove = 0;
+        root().SETtweet = 0;
+        root().doneglasses = r.doneglasses;
+        root().hottub = r.hottub;
+        root().donespraycan = r.donespraycan;
+        body()->facingClip()->gotoAndStop(r.facing);
+        body()->setY(0);
+        tick();
+        EXPECT_DOUBLE_EQ(camera().SETVADJUST, r.vadjust);
+        EXPECT_DOUBLE_EQ(camera().SETSCALE, r.scale);
+        EXPECT_EQ(body()->footsound, r.steps);
+        EXPECT_EQ(root().tweetmove, r.tweetmove);
+        if (r.tweetmove == 1) {
+            EXPECT_EQ(root().SETtweet, r.card);
+        }
+    }
+}

@@ -235,4 +235,34 @@ TEST_F(Pieces, TheBoardHeadWearsTheItemsTakenLeavesTheOthersAndTalks) {
     }
 }
 
+TEST_F(Pieces, TheBoardSceneLandsOnMetalOnFrames7And224StepsOnItOnFiveFramesAndGivesTheCameraBackOn231) {
+    engine::Clip& scene = at("gentrybillboard.billboard");
+    engine::Clip& landing = *root().find("soundbank")->child("landingmetal");
+    engine::Clip& steps = *root().find("soundbank")->child("footstepsmetal");
+    root().donebillboard = 0;
+    scene.gotoAndPlay(2);
+    std::vector<int> landed;
+    std::vector<int> stepped;
+    int cameraBack = 0; ///< the frame that gives the camera back to the floors
+    for (int guard = 0; guard < 300 && scene.playing(); ++guard) {
+        landing.gotoAndStop(1);
+        steps.gotoAndStop(1);
+        const int cinematic = root().guts->cinematic;
+        run(1);
+        if (cinematic == 1 && root().guts->cinematic == 0) {
+            cameraBack = scene.currentFrame();
+        }
+        if (landing.playing()) {
+            landed.push_back(scene.currentFrame());
+        }
+        if (steps.playing()) {
+            stepped.push_back(scene.currentFrame());
+        }
+    }
+    EXPECT_EQ(scene.currentFrame(), game::BillboardCutScene::kFrames);
+    EXPECT_EQ(landed, (std::vector<int>{7, 224}));
+    EXPECT_EQ(stepped, (std::vector<int>{61, 72, 97, 113, 137}));
+    EXPECT_EQ(cameraBack, 231);
+}
+
 } // namespace

@@ -294,6 +294,32 @@ struct OffRoofCase {
     int endRest;
 };
 
+TEST_F(CorpseMoves, ADropFramesTheFallWideUnlessTheCameraAlreadyLooksAt150OrLower) {
+    struct Case {
+        double vadjustBefore;
+        bool framed;
+    };
+    playerAt(900);
+    town_.tick(40);
+    game::Camera& cam = town_.camera();
+    for (const char* drop : {"drop1", "drop2", "drop3", "drop4"}) {
+        for (const Case& c : {Case{-149.5, true}, Case{33, true}, Case{-150, false}, Case{-500, false}}) {
+            SCOPED_TRACE(std::string(drop) + " from " + std::to_string(c.vadjustBefore));
+            CorpseBody& b = lay(3, 4, 800, false);
+            town_.guts().cinematic = 0;
+            cam.SETSCALE = 123;
+            cam.SETVADJUST = c.vadjustBefore;
+            b.gotoAndPlay(drop);
+            EXPECT_DOUBLE_EQ(cam.SETSCALE, c.framed ? 65 : 123);
+            EXPECT_DOUBLE_EQ(cam.SETVADJUST, c.framed ? -10 : c.vadjustBefore);
+            EXPECT_EQ(town_.guts().cinematic, c.framed ? 1 : 0);
+            b.gotoAndStop(CorpseBody::restFrame(4));
+            b.stop();
+        }
+    }
+    town_.guts().cinematic = 0;
+}
+
 TEST_F(CorpseMoves, PushedToTheRoofsEdgeACorpseDropsToTheStreetHoldingTheOthersAndNeverReleasesThePlayer) {
     const OffRoofCase cases[] = {
         {"pushed from the last roof rest", 4, 1, 0, "drop2", 5},

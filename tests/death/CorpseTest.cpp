@@ -239,6 +239,33 @@ TEST_F(Corpses, SlowMotionStepsByATenthBetweenOneAndTwo) {
     EXPECT_DOUBLE_EQ(town_.body().slowmo, 1.9);
 }
 
+TEST_F(Corpses, TheDropZonesFrameTheCameraForTheFreeFallTheSetterAndTheSlowMower) {
+    struct Case {
+        const char* symbol;
+        double scale, vadjust;
+    };
+    const Case cases[] = {{"zone_deadfreefaller_785", 100, -500},
+                          {"zone_deadsetter_787", 125, 550},
+                          {"zone_deadslowmower_786", 110, -800}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.symbol);
+        game::DeathZone* zone = nullptr;
+        for (const auto& child : town_.corpses().children()) {
+            if (auto* z = dynamic_cast<game::DeathZone*>(child.get());
+                z && std::string_view(z->member().symbol) == c.symbol) {
+                zone = z;
+            }
+        }
+        ASSERT_NE(zone, nullptr);
+        const engine::Rect box = zone->parentBounds();
+        town_.freeFallAt((box.left + box.right) / 2, (box.top + box.bottom) / 2 + 60, 1, 1);
+        town_.camera().SETSCALE = town_.camera().SETVADJUST = 0;
+        zone->test();
+        EXPECT_DOUBLE_EQ(town_.camera().SETSCALE, c.scale);
+        EXPECT_DOUBLE_EQ(town_.camera().SETVADJUST, c.vadjust);
+    }
+}
+
 struct LandingCase {
     const char* what;
     double x;

@@ -9,6 +9,7 @@
 #include "shell/MedalUnlockAlert.h"
 
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -356,6 +357,31 @@ TEST_P(FigureResend, AFigureNotDyingOnFramesFiveToNineIsSentToItsDeathAgainAndNe
         town_.tick();
     }
     EXPECT_EQ(figure.dying, dyingThen);
+}
+
+TEST_F(SpecialDeaths, AFigureAlreadyDyingIsNotSentBackToTheStartOfItsDeathOnFramesFiveToNine) {
+    ASSERT_TRUE(fallInto(kPair, 1));
+    engine::Clip& scene = clip(kPairPath);
+    while (scene.currentFrame() < 4 && scene.playing()) {
+        town_.tick();
+    }
+    ASSERT_EQ(scene.currentFrame(), 4);
+    for (const char* name : {"vorp1", "vorp2"}) {
+        auto& figure = dynamic_cast<game::RoofDyingFigure&>(clip(std::string(kPairFigures) + name));
+        ASSERT_EQ(figure.dying, 1) << name;
+    }
+    std::map<std::string, int> last;
+    while (scene.currentFrame() < 10) {
+        town_.tick();
+        for (const char* name : {"vorp1", "vorp2"}) {
+            const int f = clip(std::string(kPairFigures) + name).currentFrame();
+            if (last.count(name) != 0) {
+                EXPECT_GE(f, last[name])
+                    << name << " restarted its death on the scene's frame " << scene.currentFrame();
+            }
+            last[name] = f;
+        }
+    }
 }
 
 // clang-format off

@@ -130,7 +130,7 @@ TEST_F(CreditsRun, TheResetOfTheRunPutsThePlayerAtTheStartAndKeepsWhatTheLaunchH
     creditsTo(183);
     EXPECT_TRUE(cam().visible()) << "the end pose is still there under the credits";
     EXPECT_EQ(root().endtime, 1);
-    creditsTo(game::Credits::kResetRun);
+    creditsTo(184); // the reset of the run
     expectFields({
         {"camera shown", [&] { return cam().visible(); }, 0},
         {"pad shown", [&] { return root().child("control")->visible(); }, 0},
@@ -202,15 +202,15 @@ TEST_F(CreditsRun, TouchesReachNeitherTheCreditsNorTheHiddenControlsAndTheHandBa
     EXPECT_EQ(cam().SETSCALE, 100);
     EXPECT_EQ(cam().slowscale, 250);
     EXPECT_EQ(anim().cinematic, 1);
-    creditsTo(game::Credits::kTownShown);
+    creditsTo(1559);
     EXPECT_TRUE(cam().visible()) << "the town is shown";
     EXPECT_EQ(std::string(head().currentLabel()), "ham3");
-    creditsTo(game::Credits::kTownHidden);
+    creditsTo(1677);
     EXPECT_FALSE(cam().visible());
     EXPECT_EQ(anim().cinematic, 0);
     EXPECT_EQ(cam().slowscale, 0);
 
-    creditsTo(game::Credits::kResetHall);
+    creditsTo(4936);
     for (const char* path : {"hohArch.scoreboard.trophies", "hoh3.statue", "hoh6.statue", "hoh6.tarp",
                              "hohCan.front", "hoh4.polaroid", "hoh5.oyvey", "hoh8.plaque", "hoh7.tarp",
                              "hoh8.tarp", "gentrybillboard.billboard"}) {
@@ -228,7 +228,7 @@ TEST_F(CreditsRun, TouchesReachNeitherTheCreditsNorTheHiddenControlsAndTheHandBa
     EXPECT_TRUE(world().find("deathroof2.glasses1")->visible());
     EXPECT_TRUE(world().find("section2.moustache")->visible());
 
-    creditsTo(game::Credits::kHandBack);
+    creditsTo(4951);
     EXPECT_TRUE(cam().visible());
     EXPECT_TRUE(root().child("control")->visible());
     EXPECT_TRUE(root().find("control.buttRight")->touchEnabled());
@@ -244,7 +244,7 @@ TEST_F(CreditsRun, TouchesReachNeitherTheCreditsNorTheHiddenControlsAndTheHandBa
         EXPECT_FALSE(world().find(path)->playing()) << path;
     }
     EXPECT_EQ(root().child("soundbank")->soundVolume(), 0);
-    creditsTo(game::Credits::kSoundsBack);
+    creditsTo(4969);
     EXPECT_EQ(root().child("soundbank")->soundVolume(), 1);
 
     // The player moves at once while the last frames play over the game.
@@ -278,9 +278,9 @@ TEST_F(CreditsRun, GodWalksFromTheStartAgainAndHisTalkBeginsAtItsFirstLine) {
     head.gotoAndPlay("talk9");
 
     credits().play();
-    creditsTo(game::Credits::kHandBack - 1);
+    creditsTo(4950);
     EXPECT_EQ(god.recognized, 1) << "God is left alone until the hand-back";
-    creditsTo(game::Credits::kHandBack);
+    creditsTo(4951);
     expectFields({
         {"recognized", [&] { return god.recognized; }, 0},
         {"walking", [&] { return god.currentLabel() == "walk" && god.playing(); }, 1},
@@ -310,7 +310,7 @@ TEST_F(CreditsRun, GodWalksFromTheStartAgainAndHisTalkBeginsAtItsFirstLine) {
 TEST_F(CreditsRun, MedalSixComesOnceAndASecondEndingPlaysTheCreditsAgainFromTheStart) {
     ASSERT_EQ(root().mySO->get("medal06"), 0);
     credits().play();
-    creditsTo(game::Credits::kMedal);
+    creditsTo(5053);
     EXPECT_EQ(root().mySO->get("medal06"), 1);
     EXPECT_EQ(root().medal[5], 1);
     ASSERT_TRUE(runUntil([&] { return credits().currentFrame() == 1; }, 200)) << "back to rest at its end";
@@ -323,7 +323,7 @@ TEST_F(CreditsRun, MedalSixComesOnceAndASecondEndingPlaysTheCreditsAgainFromTheS
     credits().play();
     run(1);
     EXPECT_EQ(credits().currentFrame(), 2) << "from the start";
-    creditsTo(game::Credits::kMedal);
+    creditsTo(5053);
     run(2);
     EXPECT_EQ(popup.currentFrame(), restFrame) << "no second popup";
     EXPECT_EQ(root().mySO->get("medal06"), 1);

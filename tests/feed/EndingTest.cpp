@@ -161,14 +161,21 @@ TEST_F(Ending, TheEndPoseClapsWithThreeStepsThenHoldsAndOnceDancingKeepsDancing)
     dynamic_cast<game::EndLauncher&>(trigger()).hitFloor();
     ASSERT_EQ(root().endtime, 1);
     auto& pose = *anim().child("endnest");
-    const std::size_t from = audio.records.size();
     pose.gotoAndPlay("endholdclap");
-    ASSERT_TRUE(runUntil([&] { return pose.currentFrame() < game::EndPose::kHoldEnd; }, 80));
-    int steps = 0;
-    for (const std::string& f : filesPlayedSince(from)) {
-        steps += f.rfind("step_plain", 0) == 0 ? 1 : 0;
+    // The three steps, by the frame whose script plays each (its sound starts with the next tick).
+    std::vector<int> stepFrames;
+    for (int guard = 0; guard < 80 && pose.currentFrame() >= game::EndPose::kHoldEnd; ++guard) {
+        const int frame = pose.currentFrame();
+        const std::size_t before = audio.records.size();
+        run(1);
+        for (const std::string& f : filesPlayedSince(before)) {
+            if (f.rfind("step_plain", 0) == 0) {
+                stepFrames.push_back(frame);
+            }
+        }
     }
-    EXPECT_EQ(steps, 3);
+    ASSERT_LT(pose.currentFrame(), game::EndPose::kHoldEnd);
+    EXPECT_EQ(stepFrames, (std::vector<int>{108, 118, 126}));
     EXPECT_GE(pose.currentFrame(), pose.frameOfLabel("endholdloop"));
     pose.gotoAndPlay("enddance");
     EXPECT_EQ(std::string(pose.child("head")->currentLabel()), "banana");

@@ -6,6 +6,7 @@
 #include "shell/GameFixture.h"
 
 #include <set>
+#include <sstream>
 #include <vector>
 
 using namespace gametest;
@@ -78,6 +79,39 @@ TEST_F(TweetFeed, CardNineteenThreeTimesGivesItselfThenCardTwentyFiveThenTheRand
     EXPECT_EQ(pair(), std::make_pair(4, 10)) << "the pair of the card that ends up shown";
     EXPECT_EQ(arrive(19), Tweeter::kRandomFeed);
     EXPECT_EQ(arrive(25), Tweeter::kRandomFeed);
+}
+
+TEST_F(TweetFeed, EachOfTheHundredRandomCardsSetsTheGestureAndLengthOfItsRow) {
+    // Ten cards a row: their gestures, then their lengths.
+    const char* const rows[][2] = {
+        {"1 1 1 5 3 1 1 2 1 5", "8 20 23 24 29 19 13 25 23 15"},
+        {"6 1 6 3 3 2 4 3 6 4", "18 27 28 15 21 22 19 21 24 20"},
+        {"1 6 1 1 1 5 3 1 1 2", "23 26 28 18 16 28 28 25 21 24"},
+        {"1 5 6 1 1 2 2 6 6 3", "30 26 18 22 17 26 26 26 25 5"},
+        {"1 1 1 1 1 2 3 1 2 2", "25 12 27 29 25 26 25 28 22 21"},
+        {"2 3 2 2 4 1 2 1 2 2", "20 16 28 23 10 13 24 21 20 19"},
+        {"1 1 1 4 1 1 6 1 1 1", "17 28 18 32 17 20 19 21 23 19"},
+        {"3 2 1 1 2 2 2 3 2 3", "12 20 8 28 9 3 21 10 23 34"},
+        {"1 6 6 6 4 4 2 5 2 4", "3 4 3 3 5 6 5 4 6 4"},
+        {"5 1 4 2 6 6 3 3 5 5", "5 3 7 6 5 5 4 4 6 7"},
+    };
+    arrive(Tweeter::kRandomFeed);
+    int card = 0;
+    for (const auto& row : rows) {
+        std::istringstream gestures(row[0]);
+        std::istringstream lengths(row[1]);
+        int gesture = 0;
+        int length = 0;
+        while (gestures >> gesture && lengths >> length) {
+            ++card;
+            SCOPED_TRACE("card " + std::to_string(card));
+            // Picked in order, each card is still unshown when its pick names it.
+            feed().pick(card - 0.5);
+            ASSERT_EQ(feed().currentFrame(), card);
+            EXPECT_EQ(pair(), std::make_pair(gesture, length));
+        }
+    }
+    EXPECT_EQ(card, RandomFeed::kCards);
 }
 
 TEST_F(TweetFeed, TheRandomFeedShowsTheFirstUnshownCardFromThePickAndThenTheFinalCard) {

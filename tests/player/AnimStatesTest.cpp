@@ -349,16 +349,35 @@ TEST_F(AnimStates, AWallEndsTheRunOnTheNextFrameThatLooksForOne) {
 }
 
 TEST_F(AnimStates, APressDuringAStopBreaksIntoTheRunUpOfThatPhase) {
+    // Every other frame of a stop tests `runback`: from..to step 2 breaks into `runup`.
+    struct Span {
+        const char* variant;
+        int from, to;
+        const char* runup;
+    };
+    const Span spans[] = {{"stopping2", 189, 195, "runup5"},  {"stopping2", 197, 207, "runup1"},
+                          {"stopping3a", 213, 219, "runup6"}, {"stopping3a", 221, 233, "runup1"},
+                          {"stopping3a", 235, 241, "runup2"}, {"stopping3a", 243, 257, "runup3"},
+                          {"stopping4a", 262, 268, "runup5"}, {"stopping4a", 270, 280, "runup1"},
+                          {"stopping5a", 286, 294, "runup4"}, {"stopping5a", 296, 306, "runup1"},
+                          {"stopping5a", 308, 308, "runup2"}};
     struct Row {
         const char* variant;
         int pressSeenOn;
-        const char* runup;
+        const char* runup; ///< nullptr: the frame does not test `runback`
     };
-    const Row rows[] = {
-        {"stopping2", 189, "runup5"},  {"stopping2", 207, "runup1"},  {"stopping3a", 213, "runup6"},
-        {"stopping3a", 221, "runup1"}, {"stopping3a", 241, "runup2"}, {"stopping3a", 257, "runup3"},
-        {"stopping4a", 262, "runup5"}, {"stopping4a", 280, "runup1"}, {"stopping5a", 286, "runup4"},
-        {"stopping5a", 296, "runup1"}, {"stopping5a", 308, "runup2"}};
+    std::vector<Row> rows;
+    for (const Span& span : spans) {
+        for (int f = span.from; f <= span.to; f += 2) {
+            rows.push_back({span.variant, f, span.runup});
+        }
+    }
+    for (const Row off :
+         {Row{"stopping2", 190, nullptr}, Row{"stopping2", 196, nullptr}, Row{"stopping3a", 214, nullptr},
+          Row{"stopping3a", 242, nullptr}, Row{"stopping4a", 263, nullptr}, Row{"stopping5a", 287, nullptr},
+          Row{"stopping5a", 307, nullptr}}) {
+        rows.push_back(off);
+    }
     startPlaying();
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string(r.variant) + " " + std::to_string(r.pressSeenOn));
@@ -367,11 +386,45 @@ TEST_F(AnimStates, APressDuringAStopBreaksIntoTheRunUpOfThatPhase) {
         ASSERT_TRUE(runUntil([&] { return anim().currentFrame() == r.pressSeenOn - 1; }, 60));
         anim().runback = 1; // what the body's goingright sets during a stop
         run(1);
+        if (r.runup == nullptr) {
+            EXPECT_EQ(anim().currentFrame(), r.pressSeenOn);
+            EXPECT_EQ(anim().runback, 1);
+            anim().runback = 0;
+            continue;
+        }
         EXPECT_EQ(anim().currentFrame(), AnimationClip::frameOf(r.runup));
         // The run-up ends in "runback", which leads back into the run loop.
         run(6);
         EXPECT_EQ(anim().currentFrame(), AnimationClip::frameOf("runback"));
         EXPECT_EQ(anim().runback, 0);
+    }
+}
+
+TEST_F(AnimStates, ARunTurnWithNoDirectionHeldTurnsIntoIdleOnItsFrame115) {
+    startPlaying();
+    reset();
+    anim().gotoAndPlay("runturn");
+    ASSERT_TRUE(runUntil([&] { return anim().currentFrame() == 114; }, 20));
+    anim().findOn = 0;
+    run(1);
+    EXPECT_EQ(anim().currentFrame(), AnimationClip::frameOf("runturnidle"));
+    EXPECT_EQ(anim().findOn, 1);
+}
+
+TEST_F(AnimStates, EachRunUpEndsOnItsSeventhFrameIntoRunbackAndOnlyTheThirdLooksForTheFloor) {
+    startPlaying();
+    for (const char* runup : {"runup1", "runup2", "runup3", "runup4", "runup5", "runup6"}) {
+        SCOPED_TRACE(runup);
+        reset();
+        anim().gotoAndPlay(runup);
+        const int entry = anim().currentFrame();
+        ASSERT_TRUE(runUntil([&] { return anim().currentFrame() == entry + 5; }, 10));
+        anim().findOn = 0;
+        anim().runback = 1;
+        run(1);
+        EXPECT_EQ(anim().currentFrame(), AnimationClip::frameOf("runback"));
+        EXPECT_EQ(anim().runback, 0);
+        EXPECT_EQ(anim().findOn, entry + 6 == 339 ? 1 : 0) << "last frame " << entry + 6;
     }
 }
 
@@ -572,29 +625,32 @@ TEST_F(AnimStates, EachHitKnocksTheBodyByItsStepsAndReturnsToIdle) {
         int exitsAfter;            ///< frames from the entry to "idle"
         const char* voice;
         double AnimationClip::*roll;
+        int voiceAfter; ///< frames from the entry to the one that plays the voice
     };
     const std::vector<double> s15(7, 15), m15(7, -15), s5(8, 5), m5(8, -5);
     const Row rows[] = {
-        {"moosehit1", 1, s15, 11, 11, "voice_hitfront", &AnimationClip::dicemoosehit1},
-        {"moosehit1", 2, m15, 11, 11, "voice_hitfront", &AnimationClip::dicemoosehit1},
-        {"moosehit2", 2, s15, 14, 14, "voice_hitback", &AnimationClip::dicemoosehit2},
-        {"godswat2", 2, {14, 13, 12, 11, 10, 9, 8}, 14, 14, "voice_hitback", &AnimationClip::dicegodswat2},
+        {"moosehit1", 1, s15, 11, 11, "voice_hitfront", &AnimationClip::dicemoosehit1, 6},
+        {"moosehit1", 2, m15, 11, 11, "voice_hitfront", &AnimationClip::dicemoosehit1, 6},
+        {"moosehit2", 2, s15, 14, 14, "voice_hitback", &AnimationClip::dicemoosehit2, 6},
+        {"godswat2", 2, {14, 13, 12, 11, 10, 9, 8}, 14, 14, "voice_hitback", &AnimationClip::dicegodswat2, 6},
         {"godswat2",
          1,
          {-14, -13, -12, -11, -10, -9, -8},
          14,
          14,
          "voice_hitback",
-         &AnimationClip::dicegodswat2},
+         &AnimationClip::dicegodswat2,
+         6},
         {"godkick1",
          2,
          {-11, -10, -9, -8, -7, -6, -5},
          14,
          14,
          "voice_hitfront",
-         &AnimationClip::dicegodkick1},
-        {"godlightning1", 2, m5, 6, 10, "voice_hitlightning", &AnimationClip::dicelightning1},
-        {"godlightning2", 1, m5, 6, 10, "voice_hitlightning", &AnimationClip::dicelightning2},
+         &AnimationClip::dicegodkick1,
+         6},
+        {"godlightning1", 2, m5, 6, 10, "voice_hitlightning", &AnimationClip::dicelightning1, 0},
+        {"godlightning2", 1, m5, 6, 10, "voice_hitlightning", &AnimationClip::dicelightning2, 0},
     };
     startPlaying();
     for (const Row& r : rows) {
@@ -607,9 +663,15 @@ TEST_F(AnimStates, EachHitKnocksTheBodyByItsStepsAndReturnsToIdle) {
         double x = body().x();
         anim().gotoAndPlay(r.label);
         const int entry = anim().currentFrame();
+        int voiceOn = -1; // a sound a frame's script plays starts with the next tick
         for (int i = 0; i <= r.exitsAfter; ++i) {
             if (i > 0) {
+                const int frame = anim().currentFrame();
+                const std::size_t mark = audio.records.size();
                 run(1);
+                if (voiceOn < 0 && anyStartsWith(filesPlayedSince(mark), r.voice)) {
+                    voiceOn = frame - entry;
+                }
             }
             if (i < int(r.steps.size())) {
                 steps.push_back(body().x() - x);
@@ -624,6 +686,7 @@ TEST_F(AnimStates, EachHitKnocksTheBodyByItsStepsAndReturnsToIdle) {
         EXPECT_EQ(anim().SMACKED, 0);
         EXPECT_EQ(body().DONTMOOF, 1); // the idle reset leaves the freeze
         EXPECT_TRUE(anyStartsWith(filesPlayedSince(from), r.voice));
+        EXPECT_EQ(voiceOn, r.voiceAfter);
         EXPECT_EQ(anim().*(r.roll), anim().dice);
         EXPECT_GE(anim().dice, 1);
         EXPECT_LE(anim().dice, 100);

@@ -333,10 +333,33 @@ TEST_F(Scenes, TheBillboardPlaysTheFirstVisitThenThePaintingThenTheTweetsAndStep
     pressAt(kBillboard, 1);
     ASSERT_EQ(anim().currentLabel(), "billboard3");
     engine::Clip& tweeter = *root().find("tweeter");
-    runToFrame(4120);
-    EXPECT_TRUE(tweeter.visible());
-    runToFrame(5124);
+    runToFrame(4119);
+    // The frames on which the overlay turns to each of its eleven cards.
+    std::vector<std::pair<int, int>> turns;
+    while (anim().currentFrame() < 5124) {
+        const int card = tweeter.currentFrame();
+        run(1);
+        if (tweeter.currentFrame() != card) {
+            turns.emplace_back(anim().currentFrame(), tweeter.currentFrame());
+        }
+        if (anim().currentFrame() == 4120) {
+            EXPECT_TRUE(tweeter.visible());
+        }
+    }
+    EXPECT_EQ(turns, (std::vector<std::pair<int, int>>{{4120, 100},
+                                                       {4178, 101},
+                                                       {4237, 102},
+                                                       {4304, 103},
+                                                       {4389, 104},
+                                                       {4486, 105},
+                                                       {4608, 106},
+                                                       {4699, 107},
+                                                       {4766, 108},
+                                                       {4884, 109},
+                                                       {5010, 110}}));
+    ASSERT_EQ(anim().currentFrame(), 5124);
     EXPECT_FALSE(tweeter.visible());
+    EXPECT_EQ(tweeter.currentFrame(), 110);
     runToFrame(5236);
     EXPECT_DOUBLE_EQ(cam().SETSCALE, 175);
     EXPECT_DOUBLE_EQ(cam().SETVADJUST, 345);

@@ -6,6 +6,7 @@
 #include "shell/TitleSong.h"
 
 #include <fstream>
+#include <set>
 
 using namespace gametest;
 using Command = engine::headless::HeadlessAudio::Command;
@@ -64,6 +65,30 @@ TEST_F(Startup, TheLoaderCachesAboutOneBitmapPerFrameWhileTheRootWaitsOnFrameFou
         EXPECT_EQ(p->opaque, e.opaque) << e.artClass;
     }
     EXPECT_EQ(log.str(), "");
+}
+
+TEST(PreCacheList, ItsThreeHundredNineteenEntriesAreCachedOpaqueExactlyAtTheFiftyOneThatWantIt) {
+    // 1-based places in the list; ranges written out.
+    std::set<std::size_t> opaque{6,   13,  52,  54,  55,  59,  60,  96,  99,  106, 114, 125,
+                                 126, 139, 140, 150, 152, 155, 203, 234, 257, 272, 278, 285};
+    for (std::size_t n = 65; n <= 70; ++n) {
+        opaque.insert(n);
+    }
+    for (std::size_t n = 128; n <= 131; ++n) {
+        opaque.insert(n);
+    }
+    for (std::size_t n = 236; n <= 245; ++n) {
+        opaque.insert(n);
+    }
+    for (std::size_t n = 264; n <= 270; ++n) {
+        opaque.insert(n);
+    }
+    ASSERT_EQ(opaque.size(), 51u);
+    const auto list = game::PreCacheLoader::schedule();
+    ASSERT_EQ(list.size(), 319u);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        EXPECT_EQ(list[i].opaque, opaque.count(i + 1) == 1) << "entry " << i + 1 << " " << list[i].artClass;
+    }
 }
 
 /// Every clip below `clip` that shows timeline-placed art.
@@ -216,6 +241,20 @@ TEST_F(Startup, FrameThirtyStartsPlayAndPlacesTheControlsAtTheScreenEdges) {
     EXPECT_FALSE(std::filesystem::exists(save.path() / "totalScore.json"));
     EXPECT_EQ(root().mySO->get("newgame"), 1);
     EXPECT_EQ(root().mySO->get("setnav"), 2);
+    // The twenty medals, none won, and no other.
+    EXPECT_EQ(root().mySO->get("medal01"), 0);
+    EXPECT_EQ(root().mySO->get("medal20"), 0);
+    EXPECT_TRUE(root().mySO->has("medal20"));
+    EXPECT_FALSE(root().mySO->has("medal21"));
+    // The sound bank, the hidden animation box and the death tint take no touches (the tint lies over
+    // the whole screen once a death shows it).
+    for (const char* name : {"soundbank", "anibox", "deadtint"}) {
+        EXPECT_FALSE(root().need(name).touchEnabled()) << name;
+    }
+    // Nothing reborn, the phone creature not pulled, the sound on.
+    EXPECT_EQ(root().reborn, 0);
+    EXPECT_EQ(root().elephonepulled, 0);
+    EXPECT_EQ(root().soundoff, 0);
 }
 
 TEST_F(Startup, SavedSettingsSizeAndFadeTheControlsAndOutOfRangeOnesLeaveTheLayout) {
@@ -235,6 +274,9 @@ TEST_F(Startup, SavedSettingsSizeAndFadeTheControlsAndOutOfRangeOnesLeaveTheLayo
         EXPECT_DOUBLE_EQ(root().need("uibutt").scaleX(), 1);
         EXPECT_DOUBLE_EQ(root().need("medalbutt").alpha(), c.alpha);
         EXPECT_DOUBLE_EQ(root().need("uibutt").alpha(), c.alpha);
+        // A setting out of 1 to 5 is stored as the first run's 2, which the settings panel then shows.
+        EXPECT_EQ(root().mySO->get("setnav"), c.setnav >= 1 && c.setnav <= 5 ? c.setnav : 2);
+        EXPECT_EQ(root().mySO->get("setalpha"), c.setalpha >= 1 && c.setalpha <= 5 ? c.setalpha : 2);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "world/World.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -252,6 +253,73 @@ TEST_F(Sections, EveryMembersViewsShowItsNearPartsMovingFurtherThanItsFarOnes) {
                 "screen the nearer %7.1f px, the farther %7.1f px\n",
                 d.member, step == 1 ? "left" : "right", firstFrame, s->currentFrame(), moved, nearShift,
                 farShift);
+        }
+    }
+}
+
+TEST_F(Sections, EveryMemberScrubsByItsRowsDivisorHalfAndStartAndOnlyWhileItsGateIsOpen) {
+    /// The area flags, in setFlags' order: tutOn, mainOn, upfloorsOn, hohOn, hohenterOn.
+    using Flags = std::array<int, 5>;
+    const Flags none{0, 0, 0, 0, 0};
+    const Flags hall{0, 0, 0, 1, 0}, entrance{0, 0, 0, 0, 1}, tutorial{1, 0, 0, 0, 0};
+    const Flags upper{0, 0, 1, 0, 0}, mainStreet{0, 1, 0, 0, 0};
+    struct Row {
+        const char* path; ///< the world's instance, or "(class)" for an unnamed one
+        Flags open;       ///< a set of flags that lets it scrub
+        Flags closed;     ///< one that stops it (equal to `open`: none does)
+        int D, N, S;
+    };
+    const Row rows[] = {
+        {"hoh3", hall, none, 1, 120, 60},
+        {"hoh6", hall, none, 1, 120, 60},
+        {"hoh5", hall, none, 1, 120, 60},
+        {"(HoHfloor2b_1028)", hall, none, 1, 120, 60},
+        {"hoh4", hall, none, 1, 120, 60},
+        {"hoh9", hall, none, 1, 120, 60},
+        {"(HoHfloorentrade_812)", entrance, none, 1, 120, 60},
+        {"(HoHfloorentradestairs_794)", entrance, none, 2, 240, 120},
+        {"(HoHfloorentradestairsalley_1020)", entrance, none, 1, 130, 60},
+        {"hohArch", entrance, none, 4, 480, 240},
+        {"hoh7", hall, none, 1, 120, 60},
+        {"hohMaiden", hall, none, 1, 120, 60},
+        {"(assaultplatformre_121)", tutorial, none, 1, 120, 60},
+        {"hottub", upper, none, 1, 120, 60},
+        {"hottub", tutorial, none, 1, 120, 60},
+        {"road1", none, entrance, 1, 120, 60},
+        {"road2", mainStreet, none, 1, 120, 60},
+        {"(superback_406)", none, none, 1, 300, 150},
+        {"(superbacknosky_949)", mainStreet, none, 1, 150, 75},
+        {"(superbacknoskycopy_836)", mainStreet, none, 1, 210, 105},
+        {"deathspike", mainStreet, none, 1, 120, 60},
+        {"gentrybillboard", mainStreet, none, 1, 120, 60},
+        {"(supercapsulefront_400)", upper, none, 2, 240, 120},
+        {"mainbuilding", mainStreet, none, 1, 120, 60},
+        {"section3", upper, none, 1, 120, 60},
+        {"(supercapsuletutorialalley2_72)", none, entrance, 1, 120, 60},
+        {"tutroad2", none, entrance, 1, 120, 60},
+        {"(supercapsuletutorialstripetri_114)", none, entrance, 2, 240, 120},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.path);
+        PerspectiveScrubber& s = section(r.path);
+        const double perView = 15.0 / r.D;
+        auto open = [&] { setFlags(r.open[0], r.open[1], r.open[2], r.open[3], r.open[4]); };
+        open();
+        // Half a view past a view's start, clear of rounding at its edges.
+        scrollTo(s, 0.5 * perView, 1);
+        EXPECT_EQ(s.currentFrame(), r.S) << "the player at the member's x";
+        scrollTo(s, 3.5 * perView, 1);
+        EXPECT_EQ(s.currentFrame(), r.S + 3);
+        scrollTo(s, 3.5 * perView, -1);
+        EXPECT_EQ(s.currentFrame(), 2 * r.N - r.S - 3) << "the other half, moving the other way";
+        scrollTo(s, 1e5, 1);
+        EXPECT_EQ(s.currentFrame(), r.N);
+        scrollTo(s, -1e5, -1);
+        EXPECT_EQ(s.currentFrame(), 2 * r.N);
+        if (r.closed != r.open) {
+            setFlags(r.closed[0], r.closed[1], r.closed[2], r.closed[3], r.closed[4]);
+            scrollTo(s, 0.5 * perView, 1);
+            EXPECT_EQ(s.currentFrame(), 2 * r.N) << "scrubbed with its gate shut";
         }
     }
 }
