@@ -39,6 +39,7 @@ namespace game {
 
 class CorpseManager;
 class CorpseSlot;
+struct CorpseRoofRow;
 
 class CorpseBody : public engine::Clip {
 public:
@@ -113,6 +114,19 @@ protected:
 private:
     // ---- Segments (CorpseRoof.cpp, CorpseStreet.cpp) ----
     bool roofScript(int frame);
+    // ---- The roof's frames, by the kind of their row (CorpseRoof.cpp) ----
+    void roofLanding(const CorpseRoofRow& row, bool second, CorpseManager& m);
+    void roofMoving(const CorpseRoofRow& row, bool second, CorpseManager& m);
+    /// The landing probe `fallcheck` overlaps `zone`.
+    bool probeOver(const engine::Clip* zone) const;
+    void landingFork(bool second, CorpseManager& m);
+    /// The second angle's corner bounce or bounce back, each after a head by the band rule; else the
+    /// scene roll.
+    void secondCorner();
+    /// The talking head the scene roll chose (16 or 17; 15 in the second angle), or 0.
+    int sceneHead(bool second, const CorpseManager& m) const;
+    /// A talking scene not yet played, or the player released at the angle's first rest.
+    void decide(bool second, const CorpseManager& m);
     bool bounceScript(int frame);
     bool dropScript(int frame);
     bool streetScript(int frame);

@@ -5,7 +5,6 @@
 #include "player/AnimationClip.h"
 #include "player/FrameTable.h"
 
-#include <algorithm>
 #include <array>
 
 namespace game {
@@ -86,15 +85,34 @@ constexpr std::array<int, 4> kStopEntries{188, 212, 261, 285};
 constexpr std::array<int, 6> kRunUpEntries{313, 323, 333, 343, 353, 363};
 constexpr int kRunUpLength = 6; ///< from a run-up's entry to its last scripted frame
 
-bool contains(const auto& frames, int frame) {
-    return std::find(frames.begin(), frames.end(), frame) != frames.end();
-}
+// The last frame of each segment: the run start and loop, the single step, the run turn with its release
+// into idle, the turn from standing with its turn into a run, and the stopping variants with the hold
+// "idleb"; the run-ups and the hold "idlec" follow.
+constexpr int kRunLast = 41;
+constexpr int kOneStepLast = 105;
+constexpr int kRunTurnLast = 142;
+constexpr int kIdleTurnLast = 185;
+constexpr int kStoppingLast = 310;
 
 } // namespace
 
 void AnimationClip::locomotionScript(int frame) {
-    PhysicsBody* b = body();
-    // The run loop's release tests.
+    if (frame <= kRunLast) {
+        runFrame(frame);
+    } else if (frame <= kOneStepLast) {
+        oneStepFrame(frame);
+    } else if (frame <= kRunTurnLast) {
+        runTurnFrame(frame);
+    } else if (frame <= kIdleTurnLast) {
+        idleTurnFrame(frame);
+    } else if (frame <= kStoppingLast) {
+        stoppingFrame(frame);
+    } else {
+        runUpFrame(frame);
+    }
+}
+
+void AnimationClip::runFrame(int frame) {
     if (const StopTest* stop = rowOnFrame(kRunLoopStops, frame)) {
         if (frame == 28) {
             footstep();
@@ -104,57 +122,13 @@ void AnimationClip::locomotionScript(int frame) {
         }
         return;
     }
-    // The stopping variants.
-    if (contains(kStopEntries, frame) || contains(kRunUpEntries, frame)) {
-        findOn = 1;
-        jumpstate = JumpState::Standing;
-        movestate = MoveState::Stopping;
-        turningleft = 0;
-        turningright = 0;
-        setCap(2);
-        return;
-    }
-    if (const StopStep* step = rowOnFrame(kStopSteps, frame)) {
-        footstep(step->plainOnly);
-    }
-    if (const RunUpTest* test = rowOnFrame(kRunUpTests, frame)) {
-        if (runback == 1) {
-            gotoAndPlay(test->runup);
-        }
-        return;
-    }
-    if (const StopEnd* end = rowOnFrame(kStopEnds, frame)) {
-        gotoAndPlay(end->label);
-        return;
-    }
-    // The last frame of each run-up.
-    if (contains(kRunUpEntries, frame - kRunUpLength)) {
-        runback = 0;
-        if (frame == 339) {
-            findOn = 1;
-        }
-        gotoAndPlay("runback");
-        return;
-    }
-    // The single step moves the body one pixel a frame toward the facing.
-    if (frame >= 87 && frame <= 97) {
-        if (b) {
-            b->setX(b->x() + facingSign());
-        }
-        if (frame == 92) {
-            footstep();
-        }
-        return;
-    }
     switch (frame) {
-    // Run start and run loop.
-    case 5:
+    case 5: // "run"
         hangCheck = 0;
         blockCheck = 0;
         jumpstate = JumpState::Standing;
         movestate = MoveState::Running;
-        turningleft = 0;
-        turningright = 0;
+        turnFlagsOff();
         runback = 0;
         onestep = 0;
         timer = 0;
@@ -176,34 +150,57 @@ void AnimationClip::locomotionScript(int frame) {
     case 16:
         handsFist(false);
         break;
-    case 17:
+    case 17: // "runloop"
         footstep();
         jumpstate = JumpState::Running;
         movestate = MoveState::Running;
-        turningleft = 0;
-        turningright = 0;
+        turnFlagsOff();
         runback = 0;
         freeze(0, 4);
         break;
     case 39:
         gotoAndPlay("runloop");
         break;
-    // Single step.
-    case 86:
+    default:
+        break;
+    }
+}
+
+void AnimationClip::oneStepFrame(int frame) {
+    if (frame == 86) { // "onestep"
         findOn = 1;
         handsPose("open");
         jumpstate = JumpState::Standing;
         movestate = MoveState::Idle;
-        turningleft = 0;
-        turningright = 0;
+        turnFlagsOff();
         onestep = 1;
         freeze(1, 2);
-        break;
-    case 105:
+    } else if (frame >= 87 && frame <= 97) {
+        // One pixel a frame toward the facing.
+        if (PhysicsBody* b = body()) {
+            b->setX(b->x() + facingSign());
+        }
+        if (frame == 92) {
+            footstep();
+        }
+    } else if (frame == 105) {
         gotoAndPlay("idlea");
-        break;
-    // Run turn and its release into idle.
-    case 108:
+    }
+}
+
+void AnimationClip::turnIntoRun() {
+    flip();
+    jumpstate = JumpState::Running;
+    movestate = MoveState::Running;
+    setCap(4);
+    findOn = 1;
+    handsFist(false);
+    gotoAndPlay("runloop");
+}
+
+void AnimationClip::runTurnFrame(int frame) {
+    switch (frame) {
+    case 108: // "runturn"
         findOn = 1;
         halfturn = 0;
         jumpstate = JumpState::Standing;
@@ -219,28 +216,26 @@ void AnimationClip::locomotionScript(int frame) {
         }
         break;
     case 123:
-    case 185: // the end of the run turn and of the turn into a run
-        flip();
-        jumpstate = JumpState::Running;
-        movestate = MoveState::Running;
-        setCap(4);
-        findOn = 1;
-        handsFist(false);
-        gotoAndPlay("runloop");
+        turnIntoRun();
         break;
-    case 126:
+    case 126: // "runturnidle"
         findOn = 1;
         jumpstate = JumpState::Standing;
         movestate = MoveState::Running;
         setCap(2);
         break;
     case 142:
-    case 170: // the turns that come back to a stand
         flip();
         gotoAndPlay("idlea");
         break;
-    // Turn from standing and the turn into a run.
-    case 145:
+    default:
+        break;
+    }
+}
+
+void AnimationClip::idleTurnFrame(int frame) {
+    switch (frame) {
+    case 145: // "idleturn"
         findOn = 1;
         jumpstate = JumpState::Standing;
         movestate = MoveState::TurningFromIdle;
@@ -249,31 +244,70 @@ void AnimationClip::locomotionScript(int frame) {
     case 152:
         findOn = 1;
         if (directionHeld()) {
-            if (b) {
-                b->DONTMOOF = 0;
-            }
+            freeze(0);
             gotoAndPlay("idleturnrun");
         }
         break;
-    case 173:
+    case 170:
+        flip();
+        gotoAndPlay("idlea");
+        break;
+    case 173: // "idleturnrun"
         findOn = 1;
         halfturn = 1;
         jumpstate = JumpState::Standing;
         movestate = MoveState::Running;
         break;
-    // The holds.
-    case 283:
-    case 360:
-        idleReset(false);
-        break;
-    case 284:
-        gotoAndPlay("idleb");
-        break;
-    case 361:
-        gotoAndPlay("idlec");
+    case 185:
+        turnIntoRun();
         break;
     default:
         break;
+    }
+}
+
+void AnimationClip::stopEntry() {
+    findOn = 1;
+    jumpstate = JumpState::Standing;
+    movestate = MoveState::Stopping;
+    turnFlagsOff();
+    setCap(2);
+}
+
+void AnimationClip::stoppingFrame(int frame) {
+    if (isOneOf(frame, kStopEntries)) {
+        stopEntry();
+        return;
+    }
+    if (const StopStep* step = rowOnFrame(kStopSteps, frame)) {
+        footstep(step->plainOnly);
+    }
+    if (const RunUpTest* test = rowOnFrame(kRunUpTests, frame)) {
+        if (runback == 1) {
+            gotoAndPlay(test->runup);
+        }
+    } else if (const StopEnd* end = rowOnFrame(kStopEnds, frame)) {
+        gotoAndPlay(end->label);
+    } else if (frame == 283) { // "idleb"
+        idleReset(false);
+    } else if (frame == 284) {
+        gotoAndPlay("idleb");
+    }
+}
+
+void AnimationClip::runUpFrame(int frame) {
+    if (isOneOf(frame, kRunUpEntries)) {
+        stopEntry();
+    } else if (isOneOf(frame - kRunUpLength, kRunUpEntries)) {
+        runback = 0;
+        if (frame == 339) {
+            findOn = 1;
+        }
+        gotoAndPlay("runback");
+    } else if (frame == 360) { // "idlec"
+        idleReset(false);
+    } else if (frame == 361) {
+        gotoAndPlay("idlec");
     }
 }
 

@@ -9,6 +9,7 @@
 #include "body/TouchPad.h"
 #include "player/AnimationClip.h"
 #include "player/CardPick.h"
+#include "player/FrameTable.h"
 #include "player/PlayerHead.h"
 #include "state/GameState.h"
 
@@ -25,16 +26,7 @@ constexpr int kRandomFeedFrame = 2;
 constexpr int kRandomCards = 100;
 
 /// The head's gesture for each `tweetgesture` 1 to 6.
-constexpr std::array<std::string_view, 6> kGestures{"ham4", "evil1", "sad1", "ham3", "wag1", "ham2"};
-
-constexpr bool isOneOf(int frame, std::initializer_list<int> frames) {
-    for (int f : frames) {
-        if (f == frame) {
-            return true;
-        }
-    }
-    return false;
-}
+constexpr std::array<const char*, 6> kGestures{"ham4", "evil1", "sad1", "ham3", "wag1", "ham2"};
 
 } // namespace
 
@@ -51,139 +43,111 @@ bool AnimationClip::tabletPressed() const {
 }
 
 void AnimationClip::tweetScript(int frame) {
-    GameState& root = rootOf(*this);
-    engine::Clip* tweeter = tweeter_.get(root);
-    SoundBank* sounds = bank();
-    auto tap = [sounds] {
-        if (sounds) {
-            sounds->playChild("ipad");
-        }
-    };
-    auto unfreeze = [this] {
-        if (PhysicsBody* b = body()) {
-            b->DONTMOOF = 0;
-        }
-    };
+    engine::Clip* tweeter = tweeter_.get(rootOf(*this));
+    if (tabletLoop(frame, "tweet1loop", "tweet1out", tweeter) ||
+        tabletLoop(frame, "porn1loop", "porn1out", nullptr)) {
+        return;
+    }
+    if (frame < frameOf("porn1")) {
+        typingFrame(frame, tweeter);
+    } else {
+        secondTabletFrame(frame);
+    }
+}
 
-    // The tweet's card loop and the second scene's watching loop: the tablet input check on each frame.
-    if (frame >= frameOf("tweet1loop") && frame < frameOf("tweet1out")) {
-        if (frame == frameOf("tweet1loop")) {
-            findOn = 0;
-        }
-        if (tabletPressed()) {
-            gotoAndPlay("tweet1out");
-        }
-        if (frame == frameOf("tweet1loop") && tweeter) {
-            tweeter->setVisible(true);
-        }
-        if (frame == frameOf("tweet1out") - 1) {
-            gotoAndPlay("tweet1loop");
-        }
+bool AnimationClip::tabletLoop(int frame, std::string_view loop, std::string_view out, engine::Clip* shown) {
+    const int first = frameOf(loop);
+    if (frame < first || frame >= frameOf(out)) {
+        return false;
+    }
+    if (frame == first) {
+        findOn = 0;
+    }
+    if (tabletPressed()) {
+        gotoAndPlay(out);
+    }
+    if (frame == first && shown) {
+        shown->setVisible(true);
+    }
+    if (frame == frameOf(out) - 1) {
+        gotoAndPlay(loop); // in any case: a press first seen here leaves through the loop's first frame
+    }
+    return true;
+}
+
+void AnimationClip::chooseCard(engine::Clip* tweeter) {
+    findOn = 0;
+    sceneFraming(kTweetScale, kTweetVadjust);
+    if (!tweeter) {
         return;
     }
-    if (frame >= frameOf("porn1loop") && frame < frameOf("porn1out")) {
-        if (frame == frameOf("porn1loop")) {
-            findOn = 0;
+    tweeter->gotoAndStop(rootOf(*this).SETtweet);
+    // The card's frame has run its script, which may have moved the overlay on to the random feed.
+    if (tweeter->currentFrame() == kRandomFeedFrame) {
+        dice = stage().random().uniform() * kRandomCards;
+        if (auto* feed = dynamic_cast<CardPick*>(tweetFeed_.get(*tweeter))) {
+            feed->pick(dice);
         }
-        if (tabletPressed()) {
-            gotoAndPlay("porn1out");
-        }
-        if (frame == frameOf("porn1out") - 1) {
-            gotoAndPlay("porn1loop");
-        }
-        return;
     }
-    if (isOneOf(frame, {1022, 1033, 1041, 1073, 1233, 1244, 1252})) {
-        tap();
-        return;
-    }
-    if (isOneOf(frame, {1081, 1089, 1093, 1101, 1109})) {
-        tap();
+}
+
+void AnimationClip::typingFrame(int frame, engine::Clip* tweeter) {
+    const GameState& root = rootOf(*this);
+    if (isOneOf(frame, {1022, 1033, 1041, 1073})) {
+        playBank("ipad");
+    } else if (isOneOf(frame, {1081, 1089, 1093, 1101, 1109})) {
+        playBank("ipad");
         ++typed;
-        return;
-    }
-    if (isOneOf(frame, {1088, 1100, 1108})) {
+    } else if (isOneOf(frame, {1088, 1100, 1108})) {
         if (typed >= root.tweetlength) {
             gotoAndPlay("typeout");
         }
-        return;
-    }
-    switch (frame) {
-    case 1020: // choosing the card
-        findOn = 0;
-        cinematic = 1;
-        if (Camera* cam = camera()) {
-            cam->SETSCALE = kTweetScale;
-            cam->SETVADJUST = kTweetVadjust;
-        }
-        if (tweeter) {
-            tweeter->gotoAndStop(root.SETtweet);
-            if (tweeter->currentFrame() == kRandomFeedFrame) {
-                dice = stage().random().uniform() * kRandomCards;
-                if (auto* feed = dynamic_cast<CardPick*>(tweetFeed_.get(*tweeter))) {
-                    feed->pick(dice);
-                }
-            }
-        }
-        break;
-    case 1079:
+    } else if (frame == 1020) { // "tweet1"
+        chooseCard(tweeter);
+    } else if (frame == 1079) {
         typed = 0;
-        break;
-    case 1080: // "typeloop"
-    case 1117: // "typeout"
-    case 1231: // "porn1"
+    } else if (frame == 1080 || frame == 1117) { // "typeloop", "typeout"
         findOn = 0;
-        break;
-    case 1116:
+    } else if (frame == 1116) {
         gotoAndPlay(typed < root.tweetlength ? "typeloop" : "typeout");
-        break;
-    case 1129: // the card's gesture
+    } else if (frame == 1129) { // the card's gesture, if it has one
         if (root.tweetgesture >= 1 && root.tweetgesture <= static_cast<int>(kGestures.size())) {
-            if (PlayerHead* h = head()) {
-                h->gotoAndPlay(kGestures[static_cast<std::size_t>(root.tweetgesture - 1)]);
-            }
+            headPlay(kGestures[static_cast<std::size_t>(root.tweetgesture - 1)]);
         }
-        break;
-    case 1206: // "tweet1out"
+    } else if (frame == 1206) { // "tweet1out"
         findOn = 0;
         if (PlayerHead* h = head()) {
             h->playwag1 = 1;
         }
-        break;
-    case 1207:
-        if (tweeter) {
-            tweeter->setVisible(false);
-            tweeter->gotoAndStop(1);
-        }
-        break;
-    case 1215:
+    } else if (frame == 1207 && tweeter) {
+        tweeter->setVisible(false);
+        tweeter->gotoAndStop(1);
+    } else if (frame == 1215) {
         cinematic = 0;
-        break;
-    case 1226:
+    } else if (frame == 1226) {
         cinematic = 0;
-        unfreeze();
+        freeze(0);
         gotoAndPlay("idle");
-        break;
-    case 1268:
-        if (PlayerHead* h = head()) {
-            h->gotoAndPlay("ham3");
-        }
-        break;
-    case 1345: // "porn1out"
+    }
+}
+
+void AnimationClip::secondTabletFrame(int frame) {
+    if (isOneOf(frame, {1233, 1244, 1252})) {
+        playBank("ipad");
+    } else if (frame == 1231) { // "porn1"
+        findOn = 0;
+    } else if (frame == 1268) {
+        headPlay("ham3");
+    } else if (frame == 1345) { // "porn1out": a head already playing an expression keeps it
         findOn = 0;
         if (PlayerHead* h = head(); h && h->idle == 1) {
             h->gotoAndPlay("evil1");
         }
-        break;
-    case 1352:
+    } else if (frame == 1352) {
         cinematic = 0;
-        break;
-    case 1369:
-        unfreeze();
+    } else if (frame == 1369) {
+        freeze(0);
         gotoAndPlay("idle");
-        break;
-    default:
-        break;
     }
 }
 

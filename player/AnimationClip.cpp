@@ -205,11 +205,15 @@ void AnimationClip::flip() {
     }
 }
 
+void AnimationClip::turnFlagsOff() {
+    turningleft = 0;
+    turningright = 0;
+}
+
 void AnimationClip::idleReset(bool finderToo) {
     jumpstate = JumpState::Standing;
     movestate = MoveState::Idle;
-    turningleft = 0;
-    turningright = 0;
+    turnFlagsOff();
     onestep = 0;
     SMACKED = 0;
     timer = 0;

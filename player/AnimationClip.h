@@ -118,6 +118,17 @@ private:
     // ---- Segment families (one source file each) ----
     void startUp();
     void locomotionScript(int frame);
+    // ---- The ground segments, one function per table (AnimLocomotion.cpp) ----
+    void runFrame(int frame);
+    void oneStepFrame(int frame);
+    void runTurnFrame(int frame);
+    void idleTurnFrame(int frame);
+    void stoppingFrame(int frame);
+    void runUpFrame(int frame);
+    /// The last frame of both turns that run on: flip, running, the cap 4, fists, into the run loop.
+    void turnIntoRun();
+    /// The first frame of a stopping variant or a run-up: stopping, the cap 2.
+    void stopEntry();
     void jumpScript(int frame);
     // ---- The airborne segments, one function per jump (AnimJumps.cpp) ----
     bool settleFrame(int frame);
@@ -138,6 +149,14 @@ private:
     void idleScript(int frame);
     void hangScript(int frame);
     void tweetScript(int frame);
+    // ---- The tweet scene and the second tablet scene (AnimTweets.cpp) ----
+    /// The watching loop from `loop` to the frame before `out`: the tablet input check on each frame; `shown`
+    /// is made visible on the loop's first frame. False outside the loop.
+    bool tabletLoop(int frame, std::string_view loop, std::string_view out, engine::Clip* shown);
+    /// The tweet's first frame: the framing, the card of the floor's `SETtweet` or one from the random feed.
+    void chooseCard(engine::Clip* tweeter);
+    void typingFrame(int frame, engine::Clip* tweeter);
+    void secondTabletFrame(int frame);
     void deathScript(int frame);
     /// The tablet's input check: a press of a direction, of up or down, or of the jump button.
     bool tabletPressed() const;
@@ -196,6 +215,8 @@ private:
     void takeoff(double height);
     /// The last frame of a turn: face the other way.
     void flip();
+    /// Both turn flags, `turningleft` and `turningright`, to 0.
+    void turnFlagsOff();
     /// The reset of the idle holds; `finderToo` also switches the finder on.
     void idleReset(bool finderToo);
     /// The body's `DONTMOOF` and `topspeed`; a negative cap leaves the cap alone.

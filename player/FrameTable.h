@@ -3,6 +3,8 @@
 #pragma once
 
 #include <algorithm>
+#include <initializer_list>
+#include <iterator>
 
 namespace game {
 
@@ -11,6 +13,14 @@ template <class Table> auto rowOnFrame(const Table& table, int frame) -> decltyp
     const auto it =
         std::find_if(table.begin(), table.end(), [frame](const auto& row) { return row.frame == frame; });
     return it == table.end() ? nullptr : &*it;
+}
+
+/// Whether `frame` is one of `frames`: a table's column of frames, or a braced list of them.
+template <class Frames> constexpr bool isOneOf(int frame, const Frames& frames) {
+    return std::find(std::begin(frames), std::end(frames), frame) != std::end(frames);
+}
+constexpr bool isOneOf(int frame, std::initializer_list<int> frames) {
+    return isOneOf<std::initializer_list<int>>(frame, frames);
 }
 
 } // namespace game

@@ -11,6 +11,9 @@ echo "== format"
 files=$(git ls-files '*.cpp' '*.h' 2>/dev/null || find engine state world body player death characters feed shell game app tests bench -name '*.cpp' -o -name '*.h')
 clang-format --dry-run --Werror $files
 
+echo "== tools (no import loop among the generators' modules)"
+python3 tools/import_cycles.py
+
 echo "== build (g++, Debug, AddressSanitizer + UBSan)"
 cmake -S . -B build/test -DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Debug -DTRENDLE_SANITIZE=ON \
     -DTRENDLE_BUILD_BENCH=ON >/dev/null

@@ -17,7 +17,7 @@ import random
 
 from art import blood as blood_art
 from timelines.dsl import *  # noqa: F401,F403
-from timelines import world as world_tables
+from timelines.layout import load_layout
 
 # The world's clips that hold the blood's surfaces; the world places them over the town's art.
 ON_ART = ('road1', 'road2', 'road3', 'road4', 'deathroof2')
@@ -140,7 +140,7 @@ def roof_clip():
 
 
 def timelines():
-    layout = world_tables.load_layout()
+    layout = load_layout()
     out = []
     splat_layers = {}
     for symbol, where, number, final, steps, stops in SPLATS:

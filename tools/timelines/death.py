@@ -10,13 +10,10 @@ them from the generated timeline.
 """
 
 import math
-import os
-import re
 
 from timelines.dsl import *  # noqa: F401,F403
-from timelines import world as world_tables
-
-ART_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets', 'art')
+from timelines.deathart import piece_of, svg_size
+from timelines.layout import load_layout
 
 SLOTS = 13
 SLOT_CLASSES = ['jumper1newcontainer%02d_%d' % (n, 779 - n) for n in range(1, 13)] + ['jumper1newcontainer13_668']
@@ -76,11 +73,6 @@ LIMBS = {
     'corpseHand': (['trendleRigHandOpen'], 30),
     'corpseFoot': (['trendleRigUpperLeg', 'trendleRigLowerLeg', 'trendleRigFoot'], 40),
 }
-def svg_size(name):
-    with open(os.path.join(ART_DIR, name + '.svg'), encoding='utf-8') as f:
-        head = f.read(400)
-    m = re.search(r'width="([\d.]+)(?:px)?" height="([\d.]+)', head)
-    return float(m.group(1)), float(m.group(2))
 
 
 def turned_art(name, cx, theta, **fields):
@@ -267,8 +259,6 @@ def meld_layers(track, spans, pieces):
 
 def meld_symbols():
     """Each body piece centred on its layer's origin (an art piece draws with its top-left there)."""
-    from timelines.deathscenes import piece_of  # the death art's table (deathscenes imports this module)
-
     out = []
     for bitmap, _dx, _dy in [MELD_POOL] + MELD_LANDING + MELD_STREET:
         w, h = svg_size(bitmap)
@@ -344,7 +334,7 @@ def slots():
 
 
 def timelines():
-    layout = world_tables.load_layout()
+    layout = load_layout()
     roof = layout['death']['roofLine']
     d = layout['death']
     return [

@@ -13,11 +13,10 @@ import json
 import os
 
 from timelines.dsl import *  # noqa: F401,F403
-from timelines import pieces
-from timelines.death import HEAD, PARTS, svg_size
+from timelines.death import HEAD, PARTS
+from timelines.deathart import death_pieces, piece_of, svg_size
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-TABLE = os.path.join(HERE, '..', '..', 'death', 'DeathArt.cpp')
 VISEMES = os.path.join(HERE, '..', 'corpse_visemes.json')
 
 INK, CREAM, CONCRETE, BLOOD, GOLD, BROWN = '#1a1423', '#efe3c6', '#8d9299', '#b3192b', '#e6b43c', '#2b1d14'
@@ -26,18 +25,6 @@ HEAD_SCALE = 0.75
 HEAD_FRAMES = 17
 # The variants' stage pieces, in stage order (base, a, b, c, d), read from the table.
 STAGES = ('', 'a', 'b', 'c', 'd')
-
-
-def death_pieces():
-    """[(member, bitmap)] in table order."""
-    return [(member, calls[0][1]) for member, calls, _keeps in pieces.members(TABLE)]
-
-
-def piece_of(bitmap):
-    for member, b in death_pieces():
-        if b == bitmap:
-            return member
-    raise KeyError(bitmap)
 
 
 def centred_piece(bitmap, scale=HEAD_SCALE, **fields):

@@ -16,7 +16,7 @@ named clips the section holds (the hall's displays, the blood road, the billboar
 """
 
 from timelines.dsl import *  # noqa: F401,F403
-from timelines import world
+from timelines.layout import load_layout
 
 # The members' constants, as the game's table has them: (D, N, S).
 MEMBERS = {
@@ -120,5 +120,5 @@ def character_timelines(characters):
 
 
 def timelines():
-    layout = world.load_layout()
+    layout = load_layout()
     return section_timelines(layout.get('sections', [])) + character_timelines(layout.get('characters', []))

@@ -6,7 +6,6 @@ that rectangle. Hang points are placed by their grab point at scale 1 (the body 
 A class whose timeline no table defines yet is placed as a plain box of the same instance name.
 """
 
-import json
 import math
 import os
 import re
@@ -14,24 +13,7 @@ import sys
 
 from timelines.dsl import *  # noqa: F401,F403
 from timelines import blood, body, controls, figures, sections
-
-LAYOUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets', 'layout', 'town.json')
-
-
-def _unique_keys(pairs):
-    """An object of the layout whose key comes twice would silently keep only its last value (a lost
-    list of children): refuse it, naming the key."""
-    seen = set()
-    for k, _ in pairs:
-        if k in seen:
-            raise ValueError(f'town layout: the key "{k}" appears twice in one object')
-        seen.add(k)
-    return dict(pairs)
-
-
-def load_layout(path=LAYOUT):
-    with open(path, encoding='utf-8') as f:
-        return json.load(f, object_pairs_hook=_unique_keys)
+from timelines.layout import load_layout
 
 
 def symbol_boxes():
