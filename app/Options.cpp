@@ -16,7 +16,8 @@ template <class T> bool whole(const std::string& s, T& out) {
 
 std::string usage() {
     return "usage: trendle [options]\n"
-           "  --assets DIR          the assets folder (default: the one the game was built with)\n"
+           "  --assets DIR          the assets folder (default: <prefix>/share/trendle beside the installed\n"
+           "                        game, else the one the game was built from)\n"
            "  --save-dir DIR        where the saved store lives (default: the user's preference folder)\n"
            "  --seed N              seed of the random source (default 1)\n"
            "  --width W --height H  window size (default 1280 x 720); headless: the screen size reported\n"
@@ -28,7 +29,8 @@ std::string usage() {
            "end\n"
            "  --touches FILE        the touch script to play, headless or in the window (see README)\n"
            "  --arch NAME           headless: the processor architecture to report (e.g. ARM)\n"
-           "  --verbose             print timing figures (headless: the time of each 10000 ticks)\n";
+           "  --verbose             print timing figures (headless: the time of each 10000 ticks)\n"
+           "  --version             print the game's version\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -55,6 +57,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         };
         if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--fullscreen") {
@@ -115,7 +119,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             return std::nullopt;
         }
     }
-    if (o.headless && o.frames == 0 && !o.help) {
+    if (o.headless && o.frames == 0 && !o.help && !o.version) {
         error = "--headless needs --frames N";
         return std::nullopt;
     }

@@ -27,6 +27,7 @@ struct Options {
     std::vector<std::pair<std::uint64_t, std::filesystem::path>> screenshots; ///< windowed: tick, BMP path
     bool verbose = false;
     bool help = false;
+    bool version = false;
 };
 
 /// Parses argv. On a bad command line returns nothing and puts the reason in `error`.
