@@ -107,7 +107,7 @@ TEST(App, AHeadlessRunFromLaunchPrintsTheStateAsJson) {
 TEST_F(BrokenAssets, BadTimelinesArtSoundsAndSavesGiveClearErrorsOrTheFallback) {
     struct Case {
         const char* file;
-        const char* content;
+        const char* content; ///< nullptr: the file is removed
         int exitCode;
         const char* message;
         const char* args = "--frames 360"; // "{dir}" stands for the test's folder
@@ -115,6 +115,8 @@ TEST_F(BrokenAssets, BadTimelinesArtSoundsAndSavesGiveClearErrorsOrTheFallback) 
     const Case cases[] = {
         {"assets/timelines/GameRoot.json", "{\"symbol\": \"GameRoot\", \"frames\": 30,,", 1,
          "GameRoot.json:1:37: malformed JSON"},
+        {"assets/timelines/GameRoot.json", nullptr, 1,
+         "{dir}/assets/timelines/GameRoot.json: no timeline for the root symbol \"GameRoot\": no such file"},
         {"assets/timelines/precache_1.json", "{\"symbol\": \"precache_1\", \"frames\": \"many\"}", 1,
          "precache_1.json: /frames: expected an integer"},
         {"assets/timelines/loadgraphic_1118.json",
@@ -144,6 +146,9 @@ TEST_F(BrokenAssets, BadTimelinesArtSoundsAndSavesGiveClearErrorsOrTheFallback) 
          "--frames 360 --touches {dir}/touches.txt"},
         {"touches.txt", "", 2, "--frames must be at most 10000000", "--frames 18446744073709551615"},
         {"touches.txt", "", 2, "--frames must be at most 10000000", "--frames 10000001"},
+        {"save/totalScore.json", "{\"newgame\": 1, \"totalTrendles\": 2147483647}", 0, "\"hottub\": 1"},
+        {"touches.txt", "352 tap (loadgraphic_1118).butt\n360 tap no.such.clip\n", 0,
+         "touches.txt:2: nothing to touch at \"no.such.clip\"", "--frames 360 --touches {dir}/touches.txt"},
         {"save/totalScore.json", "{\"newgame\": [1,", 0, "totalScore.json"},
         {"save/totalScore.json", "{\"newgame\": \"yes\"}", 0,
          "totalScore.json: /newgame: expected a whole number from 0 to 1, found string \"yes\"; using 1"},
@@ -154,16 +159,17 @@ TEST_F(BrokenAssets, BadTimelinesArtSoundsAndSavesGiveClearErrorsOrTheFallback) 
         {"save/totalScore.json", "{\"newgame\": 1, \"totalTrendles\": 1e999}", 0,
          "totalScore.json: /totalTrendles: value 1e999 is out of range: expected a whole number from 0 to "
          "2147483647; using 0"},
-        {"save/totalScore.json", "{\"newgame\": 1, \"totalTrendles\": 2147483647}", 0, "\"hottub\": 1"},
-        {"touches.txt", "352 tap (loadgraphic_1118).butt\n360 tap no.such.clip\n", 0,
-         "touches.txt:2: nothing to touch at \"no.such.clip\"", "--frames 360 --touches {dir}/touches.txt"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         TearDown();
         SetUp();
         fs::create_directories((dir_ / c.file).parent_path());
-        write(c.file, c.content);
+        if (c.content == nullptr) {
+            fs::remove(dir_ / c.file);
+        } else {
+            write(c.file, c.content);
+        }
         const AppRun r = run(withDir(c.args));
         EXPECT_EQ(r.exitCode, c.exitCode) << r.output.substr(0, 3000);
         EXPECT_NE(r.output.find(withDir(c.message)), std::string::npos) << r.output.substr(0, 3000);
