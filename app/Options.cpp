@@ -29,6 +29,7 @@ std::string usage() {
            "end\n"
            "  --touches FILE        the touch script to play, headless or in the window (see README)\n"
            "  --arch NAME           headless: the processor architecture to report (e.g. ARM)\n"
+           "  --dump-state          window: print the state as JSON when the run ends, as headless does\n"
            "  --verbose             print timing figures (headless: the time of each 10000 ticks)\n"
            "  --version             print the game's version\n";
 }
@@ -67,6 +68,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             o.debugOutlines = true;
         } else if (a == "--verbose") {
             o.verbose = true;
+        } else if (a == "--dump-state") {
+            o.dumpState = true;
         } else if (a == "--frames") {
             if (!number(o.frames)) {
                 return std::nullopt;

@@ -237,7 +237,10 @@ def spike_section_nest():
     local = lambda at: dict(x=at[0] - SECTION_AT[0], y=at[1] - SECTION_AT[1])  # noqa: E731
     pair = [clip('goblindropper_526', name='dropper')]
     if figures_made_elsewhere():
-        pair = [clip(FIGURES[0], name='vorp1', x=-40), clip(FIGURES[1], name='vorp2', x=40)] + pair
+        # At 0.85 of their size about their feet, so that the glasses scene's close framing of the player
+        # beside them still shows their heads.
+        pair = [clip(FIGURES[0], name='vorp1', x=-40, sx=0.85, sy=0.85),
+                clip(FIGURES[1], name='vorp2', x=40, sx=0.85, sy=0.85)] + pair
     return [
         timeline('roofPairNest', layers=pair),
         timeline('deathspikeNest', layers=[clip('roofPairNest', name='trendles', **local(PAIR_AT)),

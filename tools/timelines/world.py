@@ -39,7 +39,8 @@ def symbol_boxes():
     boxes = {}
     for t in body.timelines() + controls.timelines():
         rects = [layer for layer in t['layers'] if layer['kind'] == 'rect']
-        if len(rects) == 1 and len(t['layers']) == 1:
+        # one box, perhaps with a bitmap drawn over it (the two visible ceilings)
+        if len(rects) == 1 and all(layer['kind'] in ('rect', 'art') for layer in t['layers']):
             r = rects[0]
             boxes[t['symbol']] = (r['left'], r['top'], r['w'], r['h'])
     return boxes
