@@ -16,7 +16,8 @@ template <class T> bool whole(const std::string& s, T& out) {
 
 std::string usage() {
     return "usage: trendle [options]\n"
-           "  --assets DIR          the assets folder (default: the one the game was built with)\n"
+           "  --assets DIR          the assets folder (default: <prefix>/share/trendle beside the installed\n"
+           "                        game, else the one the game was built from)\n"
            "  --save-dir DIR        where the saved store lives (default: the user's preference folder)\n"
            "  --seed N              seed of the random source (default 1)\n"
            "  --width W --height H  window size (default 1280 x 720); headless: the screen size reported\n"
@@ -29,7 +30,8 @@ std::string usage() {
            "  --touches FILE        the touch script to play, headless or in the window (see README)\n"
            "  --arch NAME           headless: the processor architecture to report (e.g. ARM)\n"
            "  --dump-state          window: print the state as JSON when the run ends, as headless does\n"
-           "  --verbose             print timing figures (headless: the time of each 10000 ticks)\n";
+           "  --verbose             print timing figures (headless: the time of each 10000 ticks)\n"
+           "  --version             print the game's version\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -56,6 +58,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         };
         if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--fullscreen") {
@@ -118,7 +122,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             return std::nullopt;
         }
     }
-    if (o.headless && o.frames == 0 && !o.help) {
+    if (o.headless && o.frames == 0 && !o.help && !o.version) {
         error = "--headless needs --frames N";
         return std::nullopt;
     }

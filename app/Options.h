@@ -28,6 +28,7 @@ struct Options {
     bool verbose = false;
     bool dumpState = false; ///< windowed: print the state dump when the run ends (headless always does)
     bool help = false;
+    bool version = false;
 };
 
 /// Parses argv. On a bad command line returns nothing and puts the reason in `error`.

@@ -1,8 +1,10 @@
 // trendle: the game's executable. Opens a window and plays, or with --headless runs a number of ticks
 // with a touch script and prints the state as JSON.
+#include "app/AssetFolder.h"
 #include "app/DebugOutlines.h"
 #include "app/Options.h"
 #include "app/WindowIcon.h"
+#include "engine/LoadError.h"
 #include "engine/headless/HeadlessAudio.h"
 #include "engine/headless/HeadlessPlatform.h"
 #include "engine/headless/TouchScript.h"
@@ -19,7 +21,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 namespace {
 
@@ -33,25 +34,43 @@ std::unique_ptr<game::Game> loadGame(const app::Options& o, engine::Audio& audio
     return game;
 }
 
+/// The largest touch script read: ten million events of a long line each, well past any run's length.
+constexpr std::uintmax_t kMostTouchScriptBytes = 512u << 20;
+
 /// Reads the touch script of --touches into `script` (left empty without the option); false, with the
-/// reason on stderr, when the file cannot be read or parsed.
+/// reason on stderr, when the file is not a regular file of a sane size or cannot be read or parsed.
 bool readTouches(const app::Options& o, std::optional<engine::headless::TouchScript>& script) {
     if (o.touches.empty()) {
         return true;
     }
+    const std::string name = engine::printable(o.touches.string());
     std::error_code ec;
-    if (std::filesystem::is_directory(o.touches, ec)) {
-        std::cerr << o.touches.string() << ": is a folder, not a touch script\n";
+    const auto status = std::filesystem::status(o.touches, ec);
+    if (status.type() == std::filesystem::file_type::directory) {
+        std::cerr << name << ": is a folder, not a touch script\n";
+        return false;
+    }
+    if (status.type() == std::filesystem::file_type::not_found || ec) {
+        std::cerr << name << ": cannot be read: " << (ec ? ec.message() : "no such file") << "\n";
+        return false;
+    }
+    // A device, a pipe or a socket may never end: only a file on disk is read.
+    if (status.type() != std::filesystem::file_type::regular) {
+        std::cerr << name << ": is not a regular file, not a touch script\n";
+        return false;
+    }
+    const std::uintmax_t size = std::filesystem::file_size(o.touches, ec);
+    if (ec || size > kMostTouchScriptBytes) {
+        std::cerr << name << ": is too large for a touch script: " << size << " bytes (at most "
+                  << kMostTouchScriptBytes << ")\n";
         return false;
     }
     std::ifstream in(o.touches, std::ios::binary);
     if (!in) {
-        std::cerr << o.touches.string() << ": cannot be read\n";
+        std::cerr << name << ": cannot be read\n";
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    auto parsed = engine::headless::TouchScript::parse(text.str(), o.touches.string());
+    auto parsed = engine::headless::TouchScript::parse(in, o.touches.string());
     if (!parsed.ok()) {
         std::cerr << parsed.error().describe() << "\n";
         return false;
@@ -151,8 +170,21 @@ int main(int argc, char** argv) {
         std::cout << app::usage();
         return 0;
     }
+    if (options->version) {
+        std::cout << "trendle " << TRENDLE_VERSION << "\n";
+        return 0;
+    }
     if (options->assets.empty()) {
-        options->assets = TRENDLE_ASSETS_DIR;
+        const auto places =
+            app::assetPlaces(app::runningExecutable(argc > 0 ? argv[0] : "trendle"), TRENDLE_ASSETS_DIR);
+        const auto found = app::findAssets(places, std::cerr);
+        if (!found) {
+            return 1;
+        }
+        options->assets = *found;
+    }
+    if (options->verbose) {
+        std::cerr << "trendle: assets from " << engine::printable(options->assets.string()) << "\n";
     }
     if (options->headless) {
         return runHeadless(*options);

@@ -5,6 +5,7 @@
 #include "body/PhysicsBody.h"
 #include "state/GameState.h"
 
+#include <climits>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -188,7 +189,9 @@ void Maiden::countBody() {
     GameState& root = rootOf(*this);
     int total = 0;
     if (root.mySO) {
-        total = root.mySO->get("totalTrendles") + 1;
+        // The saved total may stand at the largest int already: there it stays.
+        const int saved = root.mySO->get("totalTrendles");
+        total = saved < INT_MAX ? saved + 1 : saved;
         root.mySO->set("totalTrendles", total);
         root.mySO->flush(); // the totals stand either way; the next count writes the file again
     }

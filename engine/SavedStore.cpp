@@ -10,10 +10,9 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -27,12 +26,58 @@ std::string osError(int error) {
     return std::strerror(error);
 }
 
+/// Reads the open file `fd` into `text` when it is a regular file of at most kMostSaveBytes; otherwise
+/// says why not.
+std::string readAll(int fd, std::string& text) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        return "cannot be read: " + osError(errno);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return S_ISFIFO(info.st_mode)  ? "is a pipe, not a file"
+               : S_ISCHR(info.st_mode) ? "is a device, not a file"
+               : S_ISBLK(info.st_mode) ? "is a device, not a file"
+                                       : "is not a regular file";
+    }
+    const auto tooLarge = [](std::uintmax_t size) {
+        return "is too large for saved values: " + std::to_string(size) + " bytes (at most " +
+               std::to_string(SavedStore::kMostSaveBytes) + ")";
+    };
+    if (std::uintmax_t(info.st_size) > SavedStore::kMostSaveBytes) {
+        return tooLarge(std::uintmax_t(info.st_size));
+    }
+    // One byte past the limit tells a file that grew since fstat from one that fits.
+    text.resize(SavedStore::kMostSaveBytes + 1);
+    std::size_t got = 0;
+    while (got < text.size()) {
+        const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return "cannot be read: " + osError(errno);
+        }
+        if (n == 0) {
+            break;
+        }
+        got += std::size_t(n);
+    }
+    if (got > SavedStore::kMostSaveBytes) {
+        return tooLarge(got);
+    }
+    text.resize(got);
+    return {};
+}
+
 /// Why `value` cannot be kept under `rule` (or any int without one), or nothing when it can.
 std::optional<std::string> faultOf(const nlohmann::json& value, const SavedStore::KeyRule* rule) {
-    const std::string found = printable(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     const std::string range =
         rule ? "a whole number from " + std::to_string(rule->min) + " to " + std::to_string(rule->max)
              : "a whole number within int";
+    if (const auto number = overflowingNumberOf(value)) {
+        return "value " + printable(*number) + " is out of range: expected " + range;
+    }
+    const std::string found = printable(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     if (!value.is_number_integer()) {
         return "expected " + range + ", found " + value.type_name() + " " + found;
     }
@@ -89,10 +134,11 @@ void SavedStore::set(std::string_view key, int value) {
 void SavedStore::readFile(const Rules& rules) {
     std::error_code ec;
     // A flush cut short (a kill, a power cut) leaves its temp file; the save itself is whole.
-    fs::path temp = file_;
-    temp += ".tmp";
-    if (fs::is_regular_file(temp, ec)) {
-        fs::remove(temp, ec);
+    for (fs::path temp : {file_, target()}) {
+        temp += ".tmp";
+        if (fs::is_regular_file(fs::symlink_status(temp, ec))) {
+            fs::remove(temp, ec);
+        }
     }
 
     const fs::file_status status = fs::status(file_, ec);
@@ -108,19 +154,22 @@ void SavedStore::readFile(const Rules& rules) {
         return;
     }
 
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) {
+    // Only a regular file of a sane size is read: a link to a device, a pipe (opened without waiting for
+    // a writer) or a huge file is a bad save, not a read without end.
+    const int fd = ::open(file_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
         setAside(LoadError{file_.string(), 0, 0, "", "cannot be opened: " + osError(errno)}.describe());
         return;
     }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        setAside(LoadError{file_.string(), 0, 0, "", "cannot be read: " + osError(errno)}.describe());
+    std::string text;
+    const std::string readFault = readAll(fd, text);
+    ::close(fd);
+    if (!readFault.empty()) {
+        setAside(LoadError{file_.string(), 0, 0, "", readFault}.describe());
         return;
     }
-    in.close();
 
-    auto parsed = parseJsonText(text, file_.string(), "not valid JSON: ");
+    auto parsed = parseJsonMarkingOverflow(text, file_.string(), "not valid JSON: ");
     if (!parsed.ok()) {
         setAside(parsed.error().describe());
         return;
@@ -162,25 +211,50 @@ void SavedStore::readFile(const Rules& rules) {
 }
 
 void SavedStore::keepCopyAndRepair() {
-    // The file as it was is kept under a name of its own before the repaired values replace it.
+    const fs::path copy = keepCopy();
+    if (!copy.empty()) {
+        *log_ << "the file as it was is kept as " << copy.string() << "; the other values are kept\n";
+        flush();
+    }
+}
+
+fs::path SavedStore::keepCopy() {
+    // The file as it was is kept under a name of its own before other values replace it.
     std::error_code ec;
     for (int counter = 1;; ++counter) {
         const fs::path copy = freeBadName(counter);
         if (copy.empty()) {
             *log_ << "could not keep a copy of " << file_.string() << ": too many copies beside it\n";
-            return;
+            return {};
         }
         if (fs::copy_file(file_, copy, fs::copy_options::none, ec)) {
-            *log_ << "the file as it was is kept as " << copy.string() << "; the other values are kept\n";
-            flush();
-            return;
+            return copy;
         }
         if (ec != std::errc::file_exists) {
             *log_ << "could not keep a copy of " << file_.string() << " as " << copy.string() << ": "
                   << ec.message() << "; the file is left as it is\n";
-            return;
+            return {};
         }
     }
+}
+
+fs::path SavedStore::target() const {
+    // Followed link by link (each relative to its own folder), so that a dangling link still names the
+    // file to create; a loop gives the save's own name back.
+    constexpr int kMostLinks = 40;
+    fs::path path = file_;
+    std::error_code ec;
+    for (int hops = 0; hops < kMostLinks; ++hops) {
+        if (!fs::is_symlink(fs::symlink_status(path, ec))) {
+            return path;
+        }
+        const fs::path next = fs::read_symlink(path, ec);
+        if (ec) {
+            return file_;
+        }
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    return file_;
 }
 
 fs::path SavedStore::freeBadName(int& counter) const {
@@ -248,7 +322,9 @@ bool SavedStore::flush() {
         }
     }
 
-    fs::path temp = file_;
+    // A save that is a link to a file elsewhere is written there, so the link and its target stay one.
+    const fs::path written = target();
+    fs::path temp = written;
     temp += ".tmp";
     std::FILE* out = std::fopen(temp.c_str(), "wb");
     if (out == nullptr) {
@@ -272,12 +348,12 @@ bool SavedStore::flush() {
     if (std::fclose(out) != 0) {
         return fail("cannot close " + temp.string(), osError(errno), temp);
     }
-    if (std::rename(temp.c_str(), file_.c_str()) != 0) {
-        return fail("cannot rename " + temp.string() + " over it", osError(errno), temp);
+    if (std::rename(temp.c_str(), written.c_str()) != 0) {
+        return fail("cannot rename " + temp.string() + " over " + written.string(), osError(errno), temp);
     }
 
     // Make the rename itself durable. Some file systems cannot sync a folder (EINVAL): nothing to do there.
-    const fs::path folder = folder_.empty() ? fs::path(".") : folder_;
+    const fs::path folder = written.has_parent_path() ? written.parent_path() : fs::path(".");
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0) {
         *log_ << "saved " << file_.string() << " but cannot open its folder to sync it: " << osError(errno)

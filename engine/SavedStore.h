@@ -16,7 +16,9 @@
 // dropped); then the file as it was is copied to `<name>.json.bad-N` and the repaired values are
 // flushed, so every good value survives. flush() writes `<name>.json.tmp` beside the file, syncs it,
 // renames it over `<name>.json` and syncs the folder, so a crash leaves either the old save or the new
-// one, never a mix.
+// one, never a mix. A save that is a symbolic link is written through to the file it leads to (the temp
+// file beside that file, renamed onto it), leaving the link in place. Only a regular file of at most
+// kMostSaveBytes is read: anything else (a pipe, a device, a huge file) is a bad file and set aside.
 #pragma once
 
 #include <filesystem>
@@ -42,6 +44,9 @@ public:
         int fallback = 0;
     };
     using Rules = std::vector<KeyRule>;
+
+    /// The largest save file read; the game's store is a few hundred bytes.
+    static constexpr std::size_t kMostSaveBytes = 64 * 1024;
 
     /// Opens the store `name` kept in `folder` (the platform's preference folder) and reads its file,
     /// judging each value by `rules` (keys without a rule take any int). On failure: a missing file
@@ -70,6 +75,12 @@ public:
     /// and returns false. Never throws.
     bool flush();
 
+    /// Copies the file as it is on disk to a free `<name>.json.bad-N` name and gives that name; nothing,
+    /// with the reason logged, when no copy could be made (also when there is no file).
+    std::filesystem::path keepCopy();
+    /// The log given to open().
+    std::ostream& log() const { return *log_; }
+
     /// The file this store reads and writes.
     const std::filesystem::path& file() const { return file_; }
 
@@ -79,6 +90,8 @@ private:
     void readFile(const Rules& rules);
     void setAside(const std::string& fault);
     void keepCopyAndRepair();
+    /// The file a flush replaces: file() itself, or when it is a symbolic link the file it leads to.
+    std::filesystem::path target() const;
     /// A name beside the file that is not taken yet: `<name>.json.bad-N`.
     std::filesystem::path freeBadName(int& counter) const;
     bool fail(const std::string& step, const std::string& error, const std::filesystem::path& tempToRemove);

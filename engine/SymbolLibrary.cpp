@@ -430,8 +430,10 @@ std::vector<LoadError> SymbolLibrary::loadFolder(const std::filesystem::path& fo
         for (size_t i = 0; i < s->layers.size(); ++i) {
             const Layer& layer = s->layers[i];
             if (layer.kind == LayerKind::Clip && !into.find(layer.symbol)) {
+                const std::filesystem::path wanted = folder / (layer.symbol + ".json");
                 errors.push_back({path.string(), 0, 0, "/layers/" + std::to_string(i) + "/symbol",
-                                  "no timeline for symbol \"" + layer.symbol + "\""});
+                                  "no timeline for symbol \"" + printable(layer.symbol) + "\": no file " +
+                                      printable(wanted.string())});
             }
         }
     }

@@ -3,13 +3,28 @@
 #include "game/GameClasses.h"
 #include "shell/GameRoot.h"
 
+#include <string>
+#include <string_view>
+
 namespace game {
+
+namespace {
+
+constexpr std::string_view kRootSymbol = "GameRoot";
+
+} // namespace
 
 std::unique_ptr<Game> Game::load(const std::filesystem::path& assetsDir, engine::Audio& audio,
                                  engine::Platform& platform, std::ostream& log,
                                  std::vector<engine::LoadError>& errors) {
     std::unique_ptr<Game> game(new Game());
     errors = engine::SymbolLibrary::loadFolder(assetsDir / "timelines", game->symbols_);
+    if (errors.empty() && game->symbols_.find(kRootSymbol) == nullptr) {
+        const std::filesystem::path file = assetsDir / "timelines" / (std::string(kRootSymbol) + ".json");
+        errors.push_back(
+            {file.string(), 0, 0, "",
+             "no timeline for the root symbol \"" + std::string(kRootSymbol) + "\": no such file"});
+    }
     if (!errors.empty()) {
         return nullptr;
     }
@@ -23,7 +38,7 @@ std::unique_ptr<Game> Game::load(const std::filesystem::path& assetsDir, engine:
 
 bool Game::start(std::uint64_t seed) {
     stage_->random().reseed(seed);
-    if (!stage_->start("GameRoot")) {
+    if (!stage_->start(kRootSymbol)) {
         return false;
     }
     root().artCachedOnCreation = artCachedOnCreation();

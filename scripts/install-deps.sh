@@ -12,6 +12,7 @@ packages=(
     libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core
     libmpg123-dev librsvg2-dev nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    dpkg-dev file desktop-file-utils
 )
 if [[ "${1:-}" == "--tools" ]]; then
     packages+=(python3 python3-fonttools espeak-ng sox libsox-fmt-mp3 lame librsvg2-bin xvfb xauth imagemagick xdotool)

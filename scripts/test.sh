@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build needs, checks the formatting, builds every test twice and runs them all
-# through CTest: with g++ in Debug with AddressSanitizer and UBSan, then with clang++ optimised.
+# through CTest: with g++ in Debug with AddressSanitizer and UBSan, then with clang++ optimised; then
+# builds the Debian package of the clang++ build and runs the unpacked game (tools/check_package.sh).
 # Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -38,3 +39,7 @@ cmake --build build/test-clang -j"$jobs"
 
 echo "== tests (clang++)"
 ctest --test-dir build/test-clang --output-on-failure -j"$jobs"
+
+# The Debian package of the clang++ build, unpacked and run on its own against the build folder's run.
+echo "== package (clang++ build)"
+bash tools/check_package.sh build/test-clang

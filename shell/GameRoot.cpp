@@ -168,6 +168,23 @@ void GameRoot::putDefaults(engine::SavedStore& so) {
     if (so.get("newgame") != 0) {
         return;
     }
+    const engine::SavedStore::Values defaults = firstRunValues();
+    // The first run's values replace whatever the store holds: what would be lost is kept in a copy.
+    int replaced = 0;
+    for (const auto& [key, value] : so.values()) {
+        const auto it = defaults.find(key);
+        replaced += key != "newgame" && (it == defaults.end() || it->second != value) ? 1 : 0;
+    }
+    if (replaced > 0) {
+        const std::filesystem::path copy = so.keepCopy();
+        so.log() << so.file().string() << ": /newgame: " << (so.has("newgame") ? "0" : "missing")
+                 << ", a store that holds no game yet: a first run's values replace " << replaced
+                 << " saved value" << (replaced == 1 ? "" : "s") << " at the next save";
+        if (!copy.empty()) {
+            so.log() << "; the file as it was is kept as " << copy.string();
+        }
+        so.log() << "\n";
+    }
     so.set("newgame", 1);
     so.set("totalTrendles", 0);
     for (int n = 1; n <= 20; ++n) {
@@ -175,6 +192,15 @@ void GameRoot::putDefaults(engine::SavedStore& so) {
     }
     so.set("setnav", 2);
     so.set("setalpha", 2);
+}
+
+engine::SavedStore::Values GameRoot::firstRunValues() {
+    engine::SavedStore::Values values = {
+        {"newgame", 1}, {"totalTrendles", 0}, {"setnav", 2}, {"setalpha", 2}};
+    for (int n = 1; n <= kMedalCount; ++n) {
+        values.emplace(medalKey(n), 0);
+    }
+    return values;
 }
 
 void GameRoot::resetFlags() {

@@ -91,8 +91,11 @@ public:
 
     /// What each key of the saved store may hold, and what replaces a bad value.
     static engine::SavedStore::Rules storeRules();
-    /// A first run's values, put into `store` when it holds no game yet (`newgame` 0); not flushed.
+    /// A first run's values, put into `store` when it holds no game yet (`newgame` 0 or missing); not
+    /// flushed. When they replace other saved values, the file as it was is kept first (keepCopy).
     static void putDefaults(engine::SavedStore& store);
+    /// The values a first run starts with, by key.
+    static engine::SavedStore::Values firstRunValues();
 
 protected:
     void frameScript(int frame) override;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <ostream>
 #include <sstream>
+#include <unordered_map>
 
 namespace engine::headless {
 
@@ -24,8 +26,24 @@ template <class T> bool parseWhole(const std::string& word, T& out) {
 } // namespace
 
 Result<TouchScript> TouchScript::parse(const std::string& text, const std::string& file) {
-    TouchScript script;
     std::istringstream in(text);
+    return parse(in, file);
+}
+
+Result<TouchScript> TouchScript::parse(std::istream& in, const std::string& file) {
+    TouchScript script;
+    script.file_ = file;
+    script.paths_.emplace_back();
+    // A script names few targets many times over: each path is kept once.
+    std::unordered_map<std::string, std::uint32_t> pathIndex;
+    // A file is counted first, so that its events fill one block of their size instead of growing into it.
+    if (const auto start = in.tellg(); start != std::istream::pos_type(-1)) {
+        const auto lines =
+            std::count(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(), '\n');
+        in.clear();
+        in.seekg(start);
+        script.events_.reserve(std::size_t(lines) + 1);
+    }
     std::string raw;
     int lineNo = 0;
     while (std::getline(in, raw)) {
@@ -74,12 +92,25 @@ Result<TouchScript> TouchScript::parse(const std::string& text, const std::strin
                 return fail("expected a point \"x,y\" of two numbers");
             }
         } else {
-            e.path = target;
+            const auto [at, added] =
+                pathIndex.try_emplace(target, static_cast<std::uint32_t>(script.paths_.size()));
+            if (added) {
+                script.paths_.push_back(target);
+            }
+            e.path = at->second;
         }
-        script.events_.push_back(std::move(e));
+        script.events_.push_back(e);
     }
-    std::stable_sort(script.events_.begin(), script.events_.end(),
-                     [](const Event& a, const Event& b) { return a.frame < b.frame; });
+    if (in.bad()) {
+        return LoadError{file, lineNo, 0, "", "cannot be read"};
+    }
+    const auto byFrame = [](const Event& a, const Event& b) { return a.frame < b.frame; };
+    if (!std::is_sorted(script.events_.begin(), script.events_.end(), byFrame)) {
+        std::stable_sort(script.events_.begin(), script.events_.end(), byFrame);
+    }
+    if (script.events_.capacity() > script.events_.size() * 2 + 64) {
+        script.events_.shrink_to_fit(); // a script of mostly comments
+    }
     return script;
 }
 
@@ -88,12 +119,13 @@ void TouchScript::dispatch(std::uint64_t frame, Stage& stage) const {
                                   [](const Event& e, std::uint64_t f) { return e.frame < f; });
     for (auto it = first; it != events_.end() && it->frame == frame; ++it) {
         Point p = it->point;
-        if (!it->path.empty()) {
-            const Clip* target = stage.root().find(it->path);
+        if (it->path != 0) {
+            const std::string& path = paths_[it->path];
+            const Clip* target = stage.root().find(path);
             const Rect box = target ? target->stageBounds() : Rect{};
             if (!target || box.empty) {
-                stage.log() << "touch script line " << it->line << ": nothing to touch at \""
-                            << printable(it->path) << "\"\n";
+                stage.log() << printable(file_) << ":" << it->line << ": nothing to touch at \""
+                            << printable(path) << "\"\n";
                 continue;
             }
             p = {(box.left + box.right) / 2, (box.top + box.bottom) / 2};

@@ -11,7 +11,8 @@
 // events of one frame go in file order). <finger> is a whole number >= 0. <target> is either a point
 // "x,y" in stage units (the design area: 1024 x 768, origin top-left) or an instance path from the root
 // ("control.right", "(loadgraphic_1118).butt"), meaning the centre of that clip's stage box at the
-// moment of the event; a path that finds nothing is reported and the event is skipped.
+// moment of the event; a path that finds nothing is reported (with the script's file and line) and the
+// event is skipped.
 #pragma once
 
 #include "engine/Geometry.h"
@@ -19,6 +20,7 @@
 #include "engine/Stage.h"
 
 #include <cstdint>
+#include <istream>
 #include <string>
 #include <vector>
 
@@ -31,7 +33,7 @@ public:
         std::uint64_t frame = 1;
         Action action = Action::Tap;
         int finger = 0;
-        std::string path; ///< empty when the target is a point
+        std::uint32_t path = 0; ///< index into paths(); 0 (the empty path) when the target is a point
         Point point;
         int line = 0;
     };
@@ -39,14 +41,20 @@ public:
     /// Parses a script; `file` names it in errors (which give its line and column and quote the line,
     /// with bytes that are not printable ASCII written as `\xNN`).
     static Result<TouchScript> parse(const std::string& text, const std::string& file);
+    /// The same, reading the script a line at a time: a long script costs its events, not its text.
+    static Result<TouchScript> parse(std::istream& in, const std::string& file);
 
     /// Dispatches the events of `frame` to the stage. Unresolvable paths are reported on the stage's log.
     void dispatch(std::uint64_t frame, Stage& stage) const;
 
     const std::vector<Event>& events() const { return events_; }
+    /// The instance path an event aims at; empty for a point.
+    const std::string& pathOf(const Event& e) const { return paths_[e.path]; }
 
 private:
-    std::vector<Event> events_; ///< sorted by frame, file order within a frame
+    std::string file_;
+    std::vector<Event> events_;      ///< sorted by frame, file order within a frame
+    std::vector<std::string> paths_; ///< each path once, the empty one first
 };
 
 /// Runs `frames` ticks on `stage`: before each, the script's events of that tick and one frame of

@@ -10,6 +10,7 @@
 #include "engine/SymbolLibrary.h"
 #include "shell/GameFixture.h"
 
+#include <climits>
 #include <map>
 #include <set>
 
@@ -129,6 +130,15 @@ TEST_F(MaidenGame, TheCountRaisesBothTotalsSetsTheRankUnlocksItsMedalAndOpensThe
         std::filesystem::remove_all(save.path());
         std::filesystem::create_directories(save.path());
     }
+}
+
+TEST_F(MaidenGame, ASavedTotalAtTheLargestIntStaysThereAtARebirth) {
+    launchWithSaved(INT_MAX);
+    runCeremony();
+    EXPECT_EQ(savedFile().get("totalTrendles"), INT_MAX) << "not wrapped to a negative total";
+    EXPECT_EQ(world().find("hohArch.scoreboard.totalScore.totalTrendles")->text(), "2147483647");
+    EXPECT_EQ(root().bodycount, 2) << "the run's own count still rises";
+    EXPECT_EQ(savedFile().get(game::medalKey(20)), 1) << "the top band's medal";
 }
 
 TEST_F(MaidenGame, TheFirstCeremonyWaitsForTheRiseLinesCueAndLaterOnesEndAtOnce) {

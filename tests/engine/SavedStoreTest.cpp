@@ -150,7 +150,7 @@ TEST(SavedStore, AMalformedFileIsMovedAsideWithOneMessageAndTheStoreStartsEmpty)
         {"an array",         "[1, 2, 3]",                        "expected an object, found array"},
         {"null",             "null",                             "expected an object, found null"},
         {"an empty file",    "",                                 "totalScore.json:1:1:"},
-        {"1e999",            "{\"medal01\": 1,\n \"totalTrendles\": 1e999}", "totalScore.json:2:23: not valid JSON: number overflow parsing '1e999'"},
+        {"1e999 then a fault", "{\"medal01\": 1e999, \"a\": 1e400,\n \"b\": 1e999, oops}", "totalScore.json:2:14: not valid JSON: syntax error while parsing object key - invalid literal; last read: '1e999, o'"},
         {"binary",           "{\"a\": 1, \xff\x1b}",              "totalScore.json:1:10: not valid JSON: syntax error while parsing object key - invalid literal; last read: '1, \\xff'"},
     };
     // clang-format on

@@ -19,7 +19,8 @@ TEST(TouchScript, EventsComeInFrameOrderWithTheirTargets) {
     EXPECT_EQ(events[0].finger, 2);
     EXPECT_DOUBLE_EQ(events[0].point.y, 20.5);
     EXPECT_EQ(events[1].action, TouchScript::Action::Up);
-    EXPECT_EQ(events[2].path, "a.b");
+    EXPECT_EQ(script.value().pathOf(events[2]), "a.b");
+    EXPECT_EQ(script.value().pathOf(events[0]), "");
     EXPECT_EQ(events[2].line, 2);
 }
 
