@@ -230,6 +230,9 @@ def billboard():
             clip('billboardHead', name='head', x=0, y=-36, frm=2, keys=[
                 key(2, tween=True, alpha=0.15), key(200, alpha=1)]),
             clip('billboardGleam', name='billboardgleam', x=-100, y=-40),
+        ], sounds=[
+            # the wind on the roof and the spray can at work, while the party's music is ducked for the scene
+            sound(2, 'billboard_spray.mp3', sync='stream'),
         ]),
     ]
 
