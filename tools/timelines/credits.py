@@ -28,7 +28,7 @@ CARDS = [
     (2660, 2960, 'town planning', 'more roofs than anyone asked for'),
     (2980, 3280, 'the corpses', 'thirteen of them, taking turns'),
     (3300, 3600, 'music', 'played and pitched by the studio\'s own machines'),
-    (3620, 3920, 'voices', 'spoken by the studio\'s own speaking machine'),
+    (3620, 3920, 'voices', 'spoken by the studio\'s own speaking machines'),
     (3940, 4240, 'thanks', 'to everyone who ever jumped, and came back'),
     (4260, 4560, 'no trendles were harmed in the making of this night', 'many were reborn'),
     (4580, 4920, 'now do it all again', 'the town is waiting'),
