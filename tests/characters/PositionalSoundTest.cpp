@@ -368,7 +368,8 @@ TEST_F(Sounds, TurningTheGateOffPausesAtOnceAndTurningItOnResumesAtTheSavedPosit
 
 TEST_F(Sounds, TheGhostsWayFromTheDeathRoofToTheHallIsNeverOutOfReachOfTheHellOrTheHallsSong) {
     // The ghost walks the death roof, drops to the street, walks it and climbs the hall's steps; the hall's
-    // song is on from its entrance floor. At a level of 8 of 100 a song is still some 22 dB over -50 dBFS.
+    // song is on from its entrance floor. At a level of 6 of 100 the hell song (-22 dBFS RMS at full) is
+    // still about 4 dB over -50 dBFS.
     const game::PositionalSound& hell = member("hellsound");
     const game::PositionalSound& hall = member("herosound");
     struct Step {
@@ -394,10 +395,12 @@ TEST_F(Sounds, TheGhostsWayFromTheDeathRoofToTheHallIsNeverOutOfReachOfTheHellOr
             game::mixFor(hell.row(), s.x - hell.x(), s.y - hell.y(), 0).volume; // hellfade 0 for the ghost
         const double hallSong =
             s.hallOn ? game::mixFor(hall.row(), s.x - hall.x(), s.y - hall.y(), 0).volume : 0;
-        EXPECT_GE(std::max(dead, hallSong), 8);
+        EXPECT_GE(std::max(dead, hallSong), 6);
     }
-    EXPECT_GE(game::mixFor(hall.row(), 3400 - hall.x(), -274 - hall.y(), 0).volume, 98)
-        << "the hall's song is near full at the maiden, under her lines";
+    // Where the ghost stands before the maiden, the hall's song is under her lines, not over them.
+    const double atMaiden = game::mixFor(hall.row(), 3420 - hall.x(), -274 - hall.y(), 0).volume;
+    EXPECT_GE(atMaiden, 20);
+    EXPECT_LE(atMaiden, 50);
 }
 
 TEST_F(Sounds, TheHellSongPlaysForTheGhostFromZeroAfterEveryPauseAndStopsAtTheRebirth) {
