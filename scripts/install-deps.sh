@@ -2,7 +2,8 @@
 # Installs the Debian packages the game needs to build, run and be tested.
 # Usage: scripts/install-deps.sh [--tools | --fuzz]
 #   --tools  also installs what tools/ needs to regenerate the assets and what the
-#            window/audio checks use (espeak-ng, sox, lame, Xvfb, ImageMagick, xdotool).
+#            window/audio checks use (espeak-ng, flite, festival with its HTS voice, sox, lame,
+#            python3-numpy for tools/mix_report.py, Xvfb, ImageMagick, xdotool).
 #   --fuzz   also installs clang and its libFuzzer runtime, for the fuzz targets under tests/fuzz/.
 # Does nothing when everything is present. Must run as root (or with sudo available).
 set -euo pipefail
@@ -15,7 +16,8 @@ packages=(
     dpkg-dev file desktop-file-utils
 )
 if [[ "${1:-}" == "--tools" ]]; then
-    packages+=(python3 python3-fonttools espeak-ng sox libsox-fmt-mp3 lame librsvg2-bin xvfb xauth imagemagick xdotool)
+    packages+=(python3 python3-fonttools python3-numpy espeak-ng flite festival festvox-us-slt-hts sox libsox-fmt-mp3
+        lame librsvg2-bin xvfb xauth imagemagick xdotool)
 fi
 if [[ "${1:-}" == "--fuzz" ]]; then
     packages+=(clang libclang-rt-dev)

@@ -5,10 +5,10 @@
 #   corpse_visemes.json    {label: [openness of the mouth on each frame, 0 shut, 1 half, 2 open]}
 #
 # Usage: tools/gen_corpse_voice.sh [OUT_DIR]
-# Needs espeak-ng, sox, lame and python3. The corpse speaks in a rough, slow male voice with a little
-# room around it; each line's sentences are spread over the line with even pauses (at most 2 s each), a
+# Needs flite, sox, lame and python3. The corpse speaks with the player's own voice (flite's rms) gone low,
+# slow and rough, with a little room around it; each line's sentences are spread over the line with even pauses (at most 2 s each), a
 # line too long for its frames is sped up to fit, and it ends three frames before its last frame.
-# Deterministic: espeak-ng speaks the same text the same way, sox runs in repeatable mode without
+# Deterministic: flite speaks the same text the same way, sox runs in repeatable mode without
 # dither, lame encodes at a fixed rate, and the mouth shapes are read from the levelled recording.
 set -euo pipefail
 
@@ -27,8 +27,8 @@ while IFS='|' read -r label frames text; do
     parts=()
     for n in "${!sentences[@]}"; do
         f="$work/${label}_$n.wav"
-        espeak-ng -v en-us+m7 -s 120 -p 22 -a 170 -w "$f.raw.wav" "${sentences[$n]}"
-        "${SOX[@]}" "$f.raw.wav" -r $RATE -c 1 "$f" silence 1 0.01 1% norm -3 overdrive 6 reverb 15
+        voice "$f.dry.wav" flite:rms 1.2 "${sentences[$n]}"
+        "${SOX[@]}" "$f.dry.wav" "$f" pitch -300 overdrive 6 reverb 15
         parts+=("$f")
     done
     spoken=0

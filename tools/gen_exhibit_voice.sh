@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Writes the phone-creature exhibit's stand-in voices into assets/sounds/ (44100 Hz, mono, 64 kbit/s CBR
 # MP3):
-#   kreb_<label>.mp3       the keeper's lines, spoken by a brisk showman's voice
+#   kreb_<label>.mp3       the keeper's lines, spoken by a brisk showman's voice (flite's awb, quick and
+#                          a little higher)
 #   creature_<label>.mp3   the creature's roars: low growls of filtered noise and a falling tone
 # from tools/exhibit_lines.txt, each as long as its frames (three frames short of its last).
 #
 # Usage: tools/gen_exhibit_voice.sh [OUT_DIR]
-# Needs espeak-ng, sox and lame. Deterministic: espeak-ng speaks the same text the same way, sox runs in
+# Needs flite, sox and lame. Deterministic: flite speaks the same text the same way, sox runs in
 # repeatable mode without dither, lame encodes at a fixed rate.
 set -euo pipefail
 
@@ -44,8 +45,8 @@ while IFS='|' read -r label frames text; do
         "${SOX[@]}" -n -r $RATE -c 1 "$work/gap.wav" trim 0 0.35
         for n in "${!sentences[@]}"; do
             f="$work/${label}_$n.wav"
-            espeak-ng -v en-us+m7 -s 165 -p 60 -a 170 -w "$f.raw.wav" "${sentences[$n]}"
-            "${SOX[@]}" "$f.raw.wav" -r $RATE -c 1 "$f" silence 1 0.01 1% norm -3 reverb 20
+            voice "$f.dry.wav" flite:awb 0.9 "${sentences[$n]}"
+            "${SOX[@]}" "$f.dry.wav" "$f" pitch 150 reverb 20
             seq+=("$work/gap.wav" "$f")
         done
         "${SOX[@]}" "${seq[@]}" "$work/$label.wav"

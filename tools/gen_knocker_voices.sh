@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # Writes the voices and effects of the characters who knock the player about into assets/sounds/
 # (44100 Hz, mono, 64 kbit/s CBR MP3):
-#   god_<label>.mp3            God's lines (tools/god_lines.txt): a slow, deep old man's voice
+#   god_<label>.mp3            God's lines (tools/god_lines.txt): a slow, deep old man's voice (flite's awb,
+#                              a Scottish man, pitched down, in a large room)
 #   seventhdeath_<label>.mp3   the seventh death's speeches and laugh (tools/seventhdeath_lines.txt):
 #                              a low, hollow whisper with a long echo
 #   brisko_talk<N>.mp3         the dodgeball thrower's shouts (tools/brisko_lines.txt): loud and quick
+#                              (flite's kal16, pitched up and driven)
 #   god_bolt.mp3, god_sign.mp3, god_tap.mp3   the lightning's crack, the sign's whack, a tablet tap
 #
 # Usage: tools/gen_knocker_voices.sh [OUT_DIR]
-# Needs espeak-ng, sox and lame. Each line's sentences are spoken one by one and spread over the line's
+# Needs flite, espeak-ng, sox and lame. The seventh death keeps espeak-ng's whisper, the one speaker here
+# that whispers. Each line's sentences are spoken one by one and spread over the line's
 # frames with even pauses (at most 1.5 s each); a line too long for its frames is sped up to fit; it ends
-# three frames before its last frame. Deterministic: espeak-ng speaks the same text the same way, sox
+# three frames before its last frame. Deterministic: each speaker says the same text the same way, sox
 # runs in repeatable mode without dither, lame encodes at a fixed rate.
 set -euo pipefail
 
@@ -18,10 +21,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tools/sound_common.sh
 source "$here/sound_common.sh"
 
-# speak FILE PREFIX VOICE SPEED PITCH EFFECTS...: one recording per line of FILE.
+# speak FILE PREFIX SPEAKER PACE EFFECTS...: one recording per line of FILE (SPEAKER and PACE as for
+# sound_common's voice).
 speak() {
-    local file=$1 prefix=$2 voice=$3 speed=$4 pitch=$5
-    shift 5
+    local file=$1 prefix=$2 who=$3 pace=$4
+    shift 4
     local label frames text n
     while IFS='|' read -r label frames text; do
         [[ -z $label || $label == \#* ]] && continue
@@ -32,8 +36,8 @@ speak() {
         local parts=() spoken=0 gap f
         for n in "${!sentences[@]}"; do
             f="$work/${name}_$n.wav"
-            espeak-ng -v "$voice" -s "$speed" -p "$pitch" -a 170 -w "$f.raw.wav" "${sentences[$n]}"
-            "${SOX[@]}" "$f.raw.wav" -r $RATE -c 1 "$f" silence 1 0.01 1% norm -3 "$@"
+            voice "$f.dry.wav" "$who" "$pace" "${sentences[$n]}"
+            "${SOX[@]}" "$f.dry.wav" "$f" "$@"
             parts+=("$f")
             spoken=$(awk "BEGIN { print $spoken + $(soxi -D "$f") }")
         done
@@ -51,9 +55,9 @@ speak() {
 }
 
 count=0
-speak "$here/god_lines.txt" god_ en-us+m7 120 20 pitch -300 reverb 30
-speak "$here/seventhdeath_lines.txt" seventhdeath_ en-us+whisper 115 10 pitch -500 reverb 70 50 100
-speak "$here/brisko_lines.txt" brisko_ en-us+m3 175 60 overdrive 4 reverb 10
+speak "$here/god_lines.txt" god_ flite:awb 1.1 pitch -350 reverb 30
+speak "$here/seventhdeath_lines.txt" seventhdeath_ espeak:en-us+whisper,-s,115,-p,10 1 pitch -500 reverb 70 50 100
+speak "$here/brisko_lines.txt" brisko_ flite:kal16 0.85 pitch 150 overdrive 4 reverb 10
 
 # Effects, each normalised to the impact level.
 effect() {

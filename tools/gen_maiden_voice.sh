@@ -3,10 +3,11 @@
 #   maiden_<label>.mp3   one spoken line per line of tools/maiden_lines.txt, as long as its frames
 #
 # Usage: tools/gen_maiden_voice.sh [OUT_DIR]
-# Needs espeak-ng, sox and lame. Her voice is a calm, low female voice; each line's first sentence starts
+# Needs festival with festvox-us-slt-hts, sox and lame. Her voice is festival's HTS voice, a calm woman's,
+# a little slower than it speaks and with the hall's echo; each line's first sentence starts
 # 0.1 s in, where her head first opens its mouth (one to seven frames into each of its segments), the
 # others follow with even pauses (at most 2.5 s each), a line too long for its frames is sped up to fit,
-# and it ends three frames before its last frame. Deterministic: espeak-ng
+# and it ends three frames before its last frame. Deterministic: festival
 # speaks the same text the same way, sox runs in repeatable mode without dither, lame encodes at a
 # fixed rate.
 set -euo pipefail
@@ -24,8 +25,8 @@ while IFS='|' read -r label frames text; do
     parts=()
     for n in "${!sentences[@]}"; do
         f="$work/${label}_$n.wav"
-        espeak-ng -v en-us+f3 -s 135 -p 35 -a 170 -w "$f.raw.wav" "${sentences[$n]}"
-        "${SOX[@]}" "$f.raw.wav" -r $RATE -c 1 "$f" silence 1 0.01 1% norm -3 reverb 25
+        voice "$f.dry.wav" festival:hts 1.1 "${sentences[$n]}"
+        "${SOX[@]}" "$f.dry.wav" "$f" reverb 25
         parts+=("$f")
     done
     spoken=0

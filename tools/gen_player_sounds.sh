@@ -11,9 +11,10 @@
 # tools/gen_timelines.py afterwards).
 #
 # Usage: tools/gen_player_sounds.sh [OUT_DIR]
-# Needs espeak-ng, sox and lame. The takes and lines (labels, lengths in frames at 30 fps) come from
+# Needs flite, sox and lame; the player speaks with flite's rms voice. The takes and lines (labels,
+# lengths in frames at 30 fps) come from
 # tools/timelines/voice.py, the table the timelines are made from; the words of the takes are below,
-# those of the lines in tools/player_lines.txt. Deterministic: espeak-ng speaks the same text the same
+# those of the lines in tools/player_lines.txt. Deterministic: flite speaks the same text the same
 # way, sox runs in repeatable mode without dither, lame encodes at a fixed rate.
 set -euo pipefail
 
@@ -49,12 +50,23 @@ for i in 1 2 3 4 5; do
     synth $LEVEL_SPLAT "splat$i" synth 0.32 brownnoise lowpass $((250 + 60 * i)) synth 0.32 sine mix $((70 + 8 * i)) fade q 0.002 0.32 0.28
 done
 
-# say OUT ESPEAK-ARGS... TEXT: one utterance, levelled, leading silence cut.
+# say OUT PACE TEXT SOX-EFFECTS...: one utterance in the player's voice (flite's rms, a young American
+# man), levelled, leading silence cut, with the given effects.
 say() {
-    local out=$1
-    shift
-    espeak-ng -v en-us -a 170 -w "$out.raw.wav" "$@"
-    "${SOX[@]}" "$out.raw.wav" -r $RATE -c 1 "$out" silence 1 0.01 1% norm -3
+    local out=$1 pace=$2 text=$3
+    shift 3
+    voice "$out.dry.wav" flite:rms "$pace" "$text"
+    "${SOX[@]}" "$out.dry.wav" "$out" "$@"
+}
+
+# hold NAME SECONDS: a scream shorter than most of its take is drawn out (pitch kept) to fill it.
+hold() {
+    local len
+    len=$(soxi -D "$work/$1.wav")
+    if awk "BEGIN { exit !($len < 0.75 * $2) }"; then
+        "${SOX[@]}" "$work/$1.wav" "$work/$1.hold.wav" tempo -s "$(awk "BEGIN { r = $len / (0.85 * $2); print (r < 0.4 ? 0.4 : r) }")"
+        mv "$work/$1.hold.wav" "$work/$1.wav"
+    fi
 }
 
 # The voice takes: bank, label, frames; a label the two scream banks share is recorded once. Each take
@@ -68,30 +80,39 @@ for bank, label, _, frames, _ in voice_takes():
         seen.add(label)
         print(bank, label, frames)
 ')
+# Words that flite would spell letter by letter are given as its phones.
 declare -A words=(
     [jump1a]="hup" [jump1b]="hah" [jump1c]="hey" [jump2a]="hip hop" [jump2b]="yip" [jump2c]="hoppa"
     [jump3a]="hyah" [jump3b]="yaah" [jump3c]="wheee"
-    [jumpdown1]="oof" [jumpdown2]="umph" [jumpdown3]="uh" [jumpdown4]="oh boy" [jumpdown5]="hmf"
-    [climb1]="nngh" [climb2]="hrrng, up" [climb3]="come on, up" [climb4]="ergh"
+    [jumpdown1]="oof" [jumpdown2]="umph" [jumpdown3]="uh" [jumpdown4]="oh boy" [jumpdown5]="phones:pau hh m f pau"
+    [climb1]="phones:pau ng ng ah pau" [climb2]="phones:pau hh er ng pau ah p pau" [climb3]="come on, up"
+    [climb4]="ergh"
     [hitfront1]="ow, my nose" [hitfront2]="ouch" [hitfront3]="agh" [hitfront4]="oof" [hitfront5]="argh"
     [hitback1]="hey" [hitback2]="whoa" [hitback3]="ugh" [hitback4]="ow" [hitback5]="eek"
-    [hitlightning1]="aaaaah, zzzt, ow ow ow"
-    [scream1]="aaaaaaaaaaaah" [scream2]="aaaaiiieee" [scream3]="noooooo" [scream4]="waaaaaaaah"
-    [scream5]="aaaaaaaargh" [scream6]="yaaaaah" [scream7]="oooaaaaaaaah" [scream8]="eeeeeeeeeeeeh"
-    [scream9]="aaaaaaooooooo" [scream10]="nooooaaah" [scream11]="whoaaaaa" [scream12]="aiiiiiiiiii"
-    [scream13]="uwaaaaaaaah" [scream14]="heeeelp meeeee"
+    [hitlightning1]="phones:pau aa aa pau z z z t pau aw pau aw pau aw pau"
+    [scream1]="phones:pau aa aa aa aa pau" [scream2]="phones:pau aa ay iy iy pau" [scream3]="phones:pau n ow ow ow pau"
+    [scream4]="phones:pau w aa aa aa aa pau" [scream5]="phones:pau aa aa aa r g pau" [scream6]="phones:pau y aa aa pau"
+    [scream7]="phones:pau uw aa aa aa aa pau" [scream8]="phones:pau iy iy iy iy pau"
+    [scream9]="phones:pau aa aa ow ow ow pau" [scream10]="phones:pau n uw aa aa pau" [scream11]="phones:pau w ow aa aa pau"
+    [scream12]="phones:pau ay iy iy iy pau" [scream13]="phones:pau uw w aa aa aa pau"
+    [scream14]="phones:pau hh eh eh l p pau m iy iy iy pau"
 )
 i=0
 for row in "${takes[@]}"; do
     read -r bank label frames <<<"$row"
     text=${words[$label]:-}
     [[ -n $text ]] || { echo "gen_player_sounds: no words for take $label" >&2; exit 1; }
+    seconds=$(awk "BEGIN { print ($frames - 2) / 30 }")
+    # each take a little higher or lower than the last, so that the rotation can be heard
+    shift=$(((i * 37) % 300 - 120))
     case $bank in
-        scream | screamB) rate=110 ;;
-        *) rate=200 ;;
+        scream | screamB)
+            say "$work/voice_$label.wav" 2 "$text" pitch $((shift + 350)) tremolo 6 20 overdrive 4
+            hold "voice_$label" "$seconds"
+            ;;
+        *) say "$work/voice_$label.wav" 0.9 "$text" pitch $shift ;;
     esac
-    say "$work/voice_$label.wav" -s $rate -p $((30 + (i * 17) % 50)) "$text!"
-    fit "voice_$label" "$(awk "BEGIN { print ($frames - 2) / 30 }")"
+    fit "voice_$label" "$seconds"
     level_speech "$work/voice_$label.wav" "$work/voice_$label.level.wav"
     encode "$work/voice_$label.level.wav" "$out/voice_$label.mp3"
     i=$((i + 1))
@@ -113,12 +134,12 @@ for row in "${lines[@]}"; do
     IFS='/' read -r -a sentences <<<"$text"
     parts=()
     for n in "${!sentences[@]}"; do
-        say "$work/line_${label}_$n.wav" -s 160 -p 50 "${sentences[$n]}"
+        say "$work/line_${label}_$n.wav" 1 "${sentences[$n]}"
         parts+=("$work/line_${label}_$n.wav")
     done
     spoken=0
     for f in "${parts[@]}"; do spoken=$(awk "BEGIN { print $spoken + $(soxi -D "$f") }"); done
-    gap=$(awk "BEGIN { g = ($seconds - 0.15 - $spoken) / ${#parts[@]}; print (g < 0.2 ? 0.2 : (g > 2.5 ? 2.5 : g)) }")
+    gap=$(awk "BEGIN { g = ($seconds - 0.15 - $spoken) / (${#parts[@]} + 1); print (g < 0.2 ? 0.2 : (g > 2.5 ? 2.5 : g)) }")
     "${SOX[@]}" -n -r $RATE -c 1 "$work/gap_$label.wav" trim 0 "$gap"
     seq=("$work/gap_$label.wav")
     for f in "${parts[@]}"; do seq+=("$f" "$work/gap_$label.wav"); done

@@ -5,9 +5,9 @@
 #                          its frame on
 #
 # Usage: tools/gen_roofpair_voice.sh [OUT_DIR]
-# Needs espeak-ng, sox and lame. Two men's voices: the second figure eager and higher, the first one
-# slow and flat. Each part's sentences are spoken one after another with short pauses and fitted into
-# its stretch of the line (sped up, pitch kept, when too long). Deterministic: espeak-ng speaks the same
+# Needs flite, sox and lame. Two men's voices: the second figure eager and higher (flite's kal16, quick
+# and pitched up), the first one slow and flat (flite's kal, the older diphone voice). Each part's sentences are spoken one after another with short pauses and fitted into
+# its stretch of the line (sped up, pitch kept, when too long). Deterministic: flite speaks the same
 # text the same way, sox runs in repeatable mode without dither, lame encodes at a fixed rate.
 set -euo pipefail
 
@@ -17,15 +17,15 @@ source "$here/sound_common.sh"
 
 calc() { awk "BEGIN { printf \"%.6f\", $1 }"; }
 
-# speak OUT SECONDS VOICE PITCH SPEED TEXT: the text's sentences with pauses, at most SECONDS long.
+# speak OUT SECONDS SPEAKER PITCH PACE TEXT: the text's sentences with pauses, at most SECONDS long;
+# PITCH in cents.
 speak() {
-    local out=$1 seconds=$2 voice=$3 pitch=$4 speed=$5 text=$6 parts=() n=0 len
+    local out=$1 seconds=$2 who=$3 pitch=$4 pace=$5 text=$6 parts=() n=0 len
     IFS='/' read -r -a sentences <<<"$text"
     "${SOX[@]}" -n -r $RATE -c 1 "$work/pause.wav" trim 0 0.25
     for s in "${sentences[@]}"; do
-        espeak-ng -v "$voice" -p "$pitch" -s "$speed" -a 170 -w "$work/s$n.raw.wav" "$s"
-        "${SOX[@]}" "$work/s$n.raw.wav" -r $RATE -c 1 "$work/s$n.wav" silence 1 0.01 1% reverse \
-            silence 1 0.01 1% reverse
+        voice "$work/s$n.dry.wav" "$who" "$pace" "$s"
+        "${SOX[@]}" "$work/s$n.dry.wav" "$work/s$n.wav" pitch "$pitch" reverse silence 1 0.01 1% reverse
         ((n > 0)) && parts+=("$work/pause.wav")
         parts+=("$work/s$n.wav")
         n=$((n + 1))
@@ -45,8 +45,8 @@ while IFS='|' read -r label frames answer answerframes second first; do
     total=$(calc "($frames - 2) / 30")
     lead=$(calc "($answer - 8) / 30")
     reply=$(calc "(($answerframes < $frames - $answer ? $answerframes : $frames - $answer) - 4) / 30")
-    speak "$work/$label.second.wav" "$lead" en-us+m3 62 165 "$second"
-    speak "$work/$label.first.wav" "$reply" en+m7 30 140 "$first"
+    speak "$work/$label.second.wav" "$lead" flite:kal16 250 0.85 "$second"
+    speak "$work/$label.first.wav" "$reply" flite:kal -200 1.15 "$first"
     "${SOX[@]}" "$work/$label.second.wav" "$work/$label.a.wav" pad 0.1 0 reverb 15
     "${SOX[@]}" "$work/$label.first.wav" "$work/$label.b.wav" pad "$(calc "$answer / 30")" 0 reverb 15
     "${SOX[@]}" -m "$work/$label.a.wav" "$work/$label.b.wav" "$work/$label.wav" pad 0 "$total" trim 0 "$total" \

@@ -73,6 +73,45 @@ make_song song_heavenloop 60 sine hold sine "90 80" none \
 make_song song_burndowntheworld 156 square drive sawtooth "10 10" "ks h ks h ks h ksh h" \
     "-12/min,-16/maj,-14/maj,-17/min" 808 "$A_MIN" 0 12 2
 
+# --- The credits' own song: the title's tune come home, slow and soft ------------------------------
+# 90 bpm, so that a bar is 80 frames of the game's 30 a second and the three pieces meet the credits'
+# frames on bar lines: song_credits_in.mp3 (4 bars of pad and bass rising from silence, 320 frames),
+# song_credits.mp3 (the 16-bar loop, 1280 frames) and song_credits_out.mp3 (the last chord ringing out).
+# All three are cut from one rendering, intro + loop + loop + ending, normalised together, so they keep
+# one level; the loop is the second pass, which starts with the reverb of its own end.
+credits_song() {
+    local dir="$work/credits" step bar
+    mkdir -p "$dir"
+    step=$(calc "30 / 90")
+    bar=$(calc "240 / 90")
+    local chords="-9/maj,-12/min,-16/maj,-14/maj"
+    # The loop: the title's opening phrase an octave's colour lower, then an answer that settles home.
+    local melody=("-2:2 0 3 5:4" "7:3 5 3:4" "0:2 3 5 8:2 7:2" "5:2 3 2 3:4"
+        "10:2 8 7 5:2 3:2" "0:2 3 5 10:4" "8:2 7 5 3:2 2:2" "-2:2 0 2 3:4"
+        "3:2 5 7 10:2 12:2" "8:3 7 5:4" "7:2 5 3 5:2 8:2" "7:4 5:2 3:2"
+        "10:2 12 10 8:2 7:2" "5:2 7 8 12:4" "10:2 8 7 5:2 2:2" "3:8")
+    render_bars "$dir/loop" 90 pluck walk triangle "k . h . . . h ." "$chords" "${melody[@]}"
+    render_bars "$dir/intro" 90 pluck hold triangle none "$chords" "r:8" "r:8" "r:8" "r:8"
+    # The ending: the home chord, held two bars, with its bass.
+    chord "$dir/endpad.wav" "$(calc "$bar * 2")" triangle -9 maj 0.35
+    tone "$dir/endbass.wav" "$(calc "$bar * 2")" sine -21 0.8
+    tone "$dir/endlead.wav" "$(calc "$bar * 2")" pluck 3 0.5
+    "${SOX[@]}" -m -v 0.35 "$dir/endpad.wav" -v 0.45 "$dir/endbass.wav" -v 0.5 "$dir/endlead.wav" "$dir/end.wav" \
+        fade t 0 "$(calc "$bar * 2")" "$(calc "$bar * 1.5")" pad 0 "$(calc "$bar * 1.5")"
+    local intro loop
+    intro=$(soxi -s "$dir/intro/once.wav")
+    loop=$(soxi -s "$dir/loop/once.wav")
+    "${SOX[@]}" "$dir/intro/once.wav" "$dir/loop/once.wav" "$dir/loop/once.wav" "$dir/end.wav" "$dir/all.wav" \
+        reverb 45 35 norm $LEVEL_SONG
+    "${SOX[@]}" "$dir/all.wav" "$dir/in.wav" trim 0 "${intro}s" fade t "$(calc "$bar * 1.5")" 0 0
+    "${SOX[@]}" "$dir/all.wav" "$dir/loop.wav" trim "$((intro + loop))s" "${loop}s"
+    "${SOX[@]}" "$dir/all.wav" "$dir/out.wav" trim "$((intro + 2 * loop))s" fade t 0 -0 0.5
+    encode "$dir/in.wav" "$out/song_credits_in.mp3"
+    encode "$dir/loop.wav" "$out/song_credits.mp3"
+    encode "$dir/out.wav" "$out/song_credits_out.mp3"
+}
+credits_song
+
 # --- Ambience -------------------------------------------------------------------------------------
 amb="$work/ambience"
 mkdir -p "$amb"

@@ -5,6 +5,7 @@
 #   ball_bounce1..4.mp3      the dodgeball's four bounces, each a little higher in pitch
 #   clack_loop.mp3           a walker's footsteps, four hard clacks, looping (1.6 s)
 #   elevator_up.mp3, elevator_down.mp3   the elevator's motor going up and down (3.5 s)
+#   billboard_spray.mp3      the billboard scene: wind on the roof and the spray can's rattle and hiss (20 s)
 #
 # Usage: tools/gen_town_sounds.sh [OUT_DIR]   (sox and lame: scripts/install-deps.sh --tools)
 set -euo pipefail
@@ -45,4 +46,28 @@ for dir in up down; do
     encode "$work/lift.wav" "$out/elevator_$dir.mp3"
 done
 
-echo "gen_town_sounds: 8 MP3 files in $out"
+# The billboard being sprayed: the wind up on the party roof's board all along, and the can shaken and
+# sprayed in bursts while the head appears (no pause longer than a second), the last hiss dying away
+# before the player climbs down on frame 224 of the scene. The scene stops on its last frame, so the
+# wind blows on under the player's billboard speech, while the party's music is still ducked, and dies
+# away as the music comes back at its end (20 s in all).
+"${SOX[@]}" -n -r $RATE -c 1 "$work/wind.wav" synth 20 brownnoise highpass 200 lowpass 1400 tremolo 0.3 50 \
+    fade t 0.4 20 2 vol 0.5
+sprays=("$work/wind.wav")
+n=0
+for burst in 0.5:0.4:shake 1.1:0.9:hiss 2.3:0.6:hiss 3.1:0.4:shake 3.7:1.1:hiss 5.0:0.7:hiss 5.9:0.9:hiss; do
+    IFS=: read -r at len kind <<<"$burst"
+    n=$((n + 1))
+    if [[ $kind == shake ]]; then
+        "${SOX[@]}" -n -r $RATE -c 1 "$work/s$n.wav" synth 0.05 noise highpass 3000 fade q 0.002 0.05 0.04 pad 0 0.05 \
+            repeat 3 vol 0.5 pad "$at" 0
+    else
+        "${SOX[@]}" -n -r $RATE -c 1 "$work/s$n.wav" synth "$len" whitenoise highpass 2800 lowpass 9000 \
+            fade q 0.05 "$len" 0.2 vol 0.35 pad "$at" 0
+    fi
+    sprays+=("$work/s$n.wav")
+done
+"${SOX[@]}" -m "${sprays[@]}" "$work/spray.wav" trim 0 20 norm $LEVEL_AMBIENCE
+encode "$work/spray.wav" "$out/billboard_spray.mp3"
+
+echo "gen_town_sounds: 9 MP3 files in $out"

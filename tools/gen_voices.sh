@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Writes the stand-in medal sounds into assets/sounds/ (44100 Hz, mono, 64 kbit/s CBR MP3):
-#   medalname01.mp3 .. medalname20.mp3   each medal's name, spoken (espeak-ng)
+#   medalname01.mp3 .. medalname20.mp3   each medal's name, announced (flite's slt, an American woman)
 #   medal_open.mp3, medal_close.mp3      the rising and the falling chime of the popup and the panels
 #
 # Usage: tools/gen_voices.sh [OUT_DIR]
-# Needs espeak-ng, sox and lame (scripts/install-deps.sh --tools). The names come from the medal
-# table in tools/timelines/shell.py, the one the timelines use. Deterministic: espeak-ng speaks the
+# Needs flite, sox and lame (scripts/install-deps.sh --tools). The names come from the medal
+# table in tools/timelines/shell.py, the one the timelines use. Deterministic: flite speaks the
 # same text the same way, sox runs in repeatable mode without dither, lame encodes at a fixed rate.
 set -euo pipefail
 
@@ -24,9 +24,9 @@ for name, _ in MEDALS:
 
 for i in "${!names[@]}"; do
     n=$(printf '%02d' $((i + 1)))
-    espeak-ng -v en-us -s 150 -p 45 -a 160 -w "$work/raw$n.wav" "${names[$i]}!"
+    voice "$work/raw$n.wav" flite:slt 1.05 "${names[$i]}!"
     # A short lead-in, then the voice, levelled, and a tail so even a short name lasts a second.
-    "${SOX[@]}" "$work/raw$n.wav" -r $RATE -c 1 "$work/spoken$n.wav" pad 0.08 0.3
+    "${SOX[@]}" "$work/raw$n.wav" "$work/spoken$n.wav" pad 0.08 0.3
     level_speech "$work/spoken$n.wav" "$work/voice$n.wav"
     len=$(soxi -D "$work/voice$n.wav")
     if awk "BEGIN { exit !($len < 1.0) }"; then

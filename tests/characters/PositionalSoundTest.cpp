@@ -8,8 +8,10 @@
 #include "shell/GameFixture.h"
 #include "world/World.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 using namespace gametest;
 using Command = engine::headless::HeadlessAudio::Command;
@@ -368,6 +370,43 @@ TEST_F(Sounds, TurningTheGateOffPausesAtOnceAndTurningItOnResumesAtTheSavedPosit
         gate(m, false);
         tick();
     }
+}
+
+TEST_F(Sounds, TheGhostsWayFromTheDeathRoofToTheHallIsNeverOutOfReachOfTheHellOrTheHallsSong) {
+    // The ghost walks the death roof, drops to the street, walks it and climbs the hall's steps; the hall's
+    // song is on from its entrance floor. At a level of 6 of 100 the hell song (-22 dBFS RMS at full) is
+    // still about 4 dB over -50 dBFS.
+    const game::PositionalSound& hell = member("hellsound");
+    const game::PositionalSound& hall = member("herosound");
+    struct Step {
+        double x, y;
+        bool hallOn;
+    };
+    std::vector<Step> way;
+    for (double x = 250; x <= 750; x += 50) {
+        way.push_back({x, -1054, false}); // the death roof
+    }
+    for (double x = 800; x <= 2500; x += 50) {
+        way.push_back({x, -54, false}); // the street below it
+    }
+    for (double x = 2500; x <= 2900; x += 100) {
+        way.push_back({x, -109 - 55 * std::min(3.0, (x - 2500) / 100), false}); // the hall's steps
+    }
+    for (double x = 3000; x <= 4300; x += 50) {
+        way.push_back({x, -274, true}); // the entrance floor, the maiden and the hall
+    }
+    for (const Step& s : way) {
+        SCOPED_TRACE(testing::Message() << "x " << s.x << ", y " << s.y);
+        const double dead =
+            game::mixFor(hell.row(), s.x - hell.x(), s.y - hell.y(), 0).volume; // hellfade 0 for the ghost
+        const double hallSong =
+            s.hallOn ? game::mixFor(hall.row(), s.x - hall.x(), s.y - hall.y(), 0).volume : 0;
+        EXPECT_GE(std::max(dead, hallSong), 6);
+    }
+    // Where the ghost stands before the maiden, the hall's song is under her lines, not over them.
+    const double atMaiden = game::mixFor(hall.row(), 3420 - hall.x(), -274 - hall.y(), 0).volume;
+    EXPECT_GE(atMaiden, 20);
+    EXPECT_LE(atMaiden, 50);
 }
 
 TEST_F(Sounds, TheHellSongPlaysForTheGhostFromZeroAfterEveryPauseAndStopsAtTheRebirth) {

@@ -11,6 +11,7 @@
 #include "feed/Tweeter.h"
 #include "player/AnimFixture.h"
 #include "player/PlayerHead.h"
+#include "support/AudioRecords.h"
 #include "world/PerspectiveScrubber.h"
 
 #include <functional>
@@ -121,6 +122,37 @@ TEST_F(CreditsRun, TheMusicFadesOutOverThreeSecondsHoldsAndComesBackInUnderOne) 
         creditsTo(c.frame);
         EXPECT_EQ(root().creditsfade, c.fade) << "frame " << c.frame;
     }
+}
+
+TEST_F(CreditsRun, TheirOwnSongRisesLoopsAtFullVolumeWhileTheTownIsMutedAndRingsOutAsItsSongsReturn) {
+    const std::size_t from = audio.records.size();
+    credits().play();
+    creditsTo(2);
+    const auto intro = support::playsOf(audio, "song_credits_in.mp3", from);
+    ASSERT_EQ(intro.size(), 1u) << "the song rises from the credits' first frame";
+    EXPECT_FALSE(intro[0].loop);
+
+    creditsTo(322);
+    const auto loop = support::playsOf(audio, "song_credits.mp3", from);
+    ASSERT_EQ(loop.size(), 1u) << "the loop follows the rise on the bar line";
+    EXPECT_TRUE(loop[0].loop);
+    const engine::ChannelId song = loop[0].channel;
+
+    // Under the hidden game, the player's sounds muted and the hall's and title's songs faded out, the
+    // credits' song plays on at full volume.
+    creditsTo(2500);
+    EXPECT_EQ(root().creditsfade, 100);
+    EXPECT_EQ(root().child("soundbank")->soundVolume(), 0);
+    EXPECT_TRUE(audio.playing(song));
+    EXPECT_EQ(audio.volume(song), 1);
+    EXPECT_TRUE(support::playsOf(audio, "song_credits_out.mp3", from).empty());
+
+    creditsTo(4961);
+    EXPECT_TRUE(audio.playing(song));
+    creditsTo(4962);
+    EXPECT_FALSE(audio.playing(song)) << "the loop stops where its last chord starts";
+    EXPECT_EQ(support::playsOf(audio, "song_credits_out.mp3", from).size(), 1u);
+    EXPECT_EQ(support::playsOf(audio, "song_credits.mp3", from).size(), 1u) << "and plays no second time";
 }
 
 TEST_F(CreditsRun, TheResetOfTheRunPutsThePlayerAtTheStartAndKeepsWhatTheLaunchHasGathered) {

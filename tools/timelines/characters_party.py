@@ -234,6 +234,9 @@ def billboard():
                 key(2, tween=True, alpha=0.15), key(200, alpha=1)]),
             *billboard_hero(),
             clip('billboardGleam', name='billboardgleam', x=-100, y=-40),
+        ], sounds=[
+            # the wind on the roof and the spray can at work, while the party's music is ducked for the scene
+            sound(2, 'billboard_spray.mp3', sync='stream'),
         ]),
     ]
 

@@ -28,7 +28,7 @@ CARDS = [
     (2660, 2960, 'town planning', 'more roofs than anyone asked for'),
     (2980, 3280, 'the corpses', 'thirteen of them, taking turns'),
     (3300, 3600, 'music', 'played and pitched by the studio\'s own machines'),
-    (3620, 3920, 'voices', 'spoken by the studio\'s own speaking machine'),
+    (3620, 3920, 'voices', 'spoken by the studio\'s own speaking machines'),
     (3940, 4240, 'thanks', 'to everyone who ever jumped, and came back'),
     (4260, 4560, 'no trendles were harmed in the making of this night', 'many were reborn'),
     (4580, 4920, 'now do it all again', 'the town is waiting'),
@@ -37,6 +37,11 @@ FIGURE_FIRST, FIGURE_LAST = 4300, 4560
 # God strolls under his card, left to right; a cue of the credits' own sends him through his turn.
 GOD_FIRST, GOD_LAST = 2020, 2320
 DIMMER_FIRST = 4700
+# The credits' own song (tools/gen_sounds.sh): its bars are 80 frames. It rises from silence while the town's
+# songs fade out, loops under the cards and the short view of the town, and its last chord rings out as the
+# controls come back and the town's songs fade in again. The loop is a stream, stopped when the last chord
+# starts; the credits' own sounds are not the player's, so muting his sound bank leaves them alone.
+SONG_IN, SONG_LOOP, SONG_OUT = 2, 322, 4962
 
 
 def backdrop():
@@ -74,7 +79,9 @@ def credits():
         clip('gorvdanceZZgod_125', name='gorvdancegod', frm=GOD_DANCE_FIRST, to=GOD_DANCE_LAST, x=440, y=660),
         clip('dimmerbomb_2', name='dimmer', frm=DIMMER_FIRST),
     ]
-    return timeline('TMPt7bjfcmhst', frames=CREDITS_FRAMES, layers=layers)
+    sounds = [sound(SONG_IN, 'song_credits_in.mp3'), sound(SONG_LOOP, 'song_credits.mp3', sync='stream', loop=True),
+              sound(SONG_OUT, 'song_credits_out.mp3')]
+    return timeline('TMPt7bjfcmhst', frames=CREDITS_FRAMES, layers=layers, sounds=sounds)
 
 
 def figure():
