@@ -10,8 +10,25 @@ void ChannelClock::start(ChannelId id, double lengthMs, double startMs, bool loo
     Channel fresh;
     fresh.lengthMs = lengthMs;
     fresh.positionMs = lengthMs >= 0.0 ? std::clamp(startMs, 0.0, lengthMs) : std::max(0.0, startMs);
+    fresh.startMs = startMs;
     fresh.loop = loop;
     playing_[id] = fresh;
+}
+
+bool ChannelClock::step(Channel& c, double frameMs) {
+    if (c.lengthMs == 0.0) {
+        return false; // a failed file: silent at 0 until stopped
+    }
+    c.positionMs += frameMs;
+    if (c.positionMs < c.lengthMs) {
+        return false;
+    }
+    if (c.loop) {
+        c.positionMs = std::fmod(c.positionMs, c.lengthMs);
+        return false;
+    }
+    c.positionMs = c.lengthMs;
+    return true;
 }
 
 void ChannelClock::setLength(ChannelId id, double lengthMs) {
@@ -21,16 +38,18 @@ void ChannelClock::setLength(ChannelId id, double lengthMs) {
     }
     Channel& c = found->second;
     c.lengthMs = std::max(0.0, lengthMs);
-    if (c.lengthMs <= 0.0) {
-        c.positionMs = 0.0;
-    } else if (c.positionMs >= c.lengthMs) {
-        if (c.loop) {
-            c.positionMs = std::fmod(c.positionMs, c.lengthMs);
-        } else {
-            c.positionMs = c.lengthMs;
-            completed_.push_back(id);
-            finish(found);
+    c.positionMs = std::clamp(c.startMs, 0.0, c.lengthMs);
+    bool ended = false;
+    for (const auto& [frameMs, count] : c.unmeasured) {
+        for (int i = 0; i < count && !ended; ++i) {
+            ended = step(c, frameMs);
         }
+    }
+    c.unmeasured.clear();
+    c.unmeasured.shrink_to_fit();
+    if (ended) {
+        completed_.push_back(id);
+        finish(found);
     }
 }
 
@@ -55,17 +74,14 @@ void ChannelClock::advance(double frameMs) {
     for (auto it = playing_.begin(); it != playing_.end();) {
         Channel& c = it->second;
         const auto here = it++;
-        if (c.lengthMs == 0.0) {
-            continue; // a failed file: silent at 0 until stopped
-        }
-        c.positionMs += frameMs;
-        if (c.lengthMs < 0.0 || c.positionMs < c.lengthMs) {
-            continue;
-        }
-        if (c.loop) {
-            c.positionMs = std::fmod(c.positionMs, c.lengthMs);
-        } else {
-            c.positionMs = c.lengthMs;
+        if (c.lengthMs < 0.0) {
+            c.positionMs += frameMs;
+            if (!c.unmeasured.empty() && c.unmeasured.back().first == frameMs) {
+                ++c.unmeasured.back().second;
+            } else {
+                c.unmeasured.emplace_back(frameMs, 1);
+            }
+        } else if (step(c, frameMs)) {
             completed_.push_back(here->first);
             finish(here);
         }

@@ -7,8 +7,10 @@
 // playing channel on by a frame's milliseconds. A looping channel wraps by its length; a non-looping one
 // that reaches its length ends there and is reported by takeCompleted(), in the order of the ids within
 // one advance(). A channel of length 0 (a file that failed) stays at 0, plays until stopped and never
-// completes. A channel whose length is not known yet moves on from its start as any other and wraps or
-// ends as soon as setLength() tells it (a backend that learns lengths off the game thread).
+// completes. A channel whose length is not known yet moves on from its start as any other; once
+// setLength() tells it (a backend that learns lengths off the game thread), its frames are stepped again
+// with the length, so it stands exactly where a channel that knew its length from the start stands, to
+// the last bit; one that would have ended meanwhile ends then.
 //
 // Memory: a channel that stopped or ended keeps its last position, volume and pan among the most recent
 // kKeptFinished of them; an older one reads as an unknown id (position 0, not playing). So a run of any
@@ -23,6 +25,7 @@
 #include <deque>
 #include <map>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -62,7 +65,11 @@ private:
         double pan = 0.0;
         bool loop = false;
         bool playing = true;
+        double startMs = 0.0;                           // while the length is unknown: the start asked for
+        std::vector<std::pair<double, int>> unmeasured; // and the frames since: (ms, how many in a row)
     };
+    /// One frame of `frameMs` for a channel of known length; true when it ends there.
+    static bool step(Channel& c, double frameMs);
     const Channel* find(ChannelId id) const;
     Channel* find(ChannelId id);
     void finish(std::map<ChannelId, Channel>::iterator it);

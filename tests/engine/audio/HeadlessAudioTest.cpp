@@ -183,6 +183,19 @@ TEST(ChannelClock, AChannelOfUnknownLengthEndsOrWrapsOnceItIsKnown) {
     EXPECT_TRUE(clock.playing(2));
     clock.advance(400.0);
     EXPECT_EQ(clock.takeCompleted(), std::vector<engine::ChannelId>{3});
+
+    // Stepped again once known, a looping channel stands to the bit where one that knew its length
+    // stands: wrapping at each pass is not the same arithmetic as one wrap at the end.
+    engine::ChannelClock known;
+    engine::ChannelClock late;
+    known.start(1, 1234.5678, 0.0, true);
+    late.start(1, engine::ChannelClock::kUnknownLength, 0.0, true);
+    for (int i = 0; i < 1000; ++i) {
+        known.advance(1000.0 / 60.0);
+        late.advance(1000.0 / 60.0);
+    }
+    late.setLength(1, 1234.5678);
+    EXPECT_EQ(late.position(1), known.position(1));
 }
 
 } // namespace
