@@ -1,6 +1,7 @@
 #include "engine/Mp3Stream.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -35,6 +36,23 @@ LoadError decodeError(const std::filesystem::path& file, std::string message) {
     return error;
 }
 
+// The decoder reads through stdio's buffer: looking for the next frame in a damaged file it reads byte by
+// byte, which straight from the file would cost a system call a byte (seconds for a few KB of junk).
+mpg123_ssize_t readFile(void* file, void* buffer, std::size_t bytes) {
+    auto* in = static_cast<FILE*>(file);
+    const std::size_t got = std::fread(buffer, 1, bytes, in);
+    return got == 0 && std::ferror(in) != 0 ? -1 : static_cast<mpg123_ssize_t>(got);
+}
+
+off_t seekFile(void* file, off_t offset, int whence) {
+    auto* in = static_cast<FILE*>(file);
+    return fseeko(in, offset, whence) == 0 ? ftello(in) : off_t(-1);
+}
+
+void closeFile(void* file) {
+    std::fclose(static_cast<FILE*>(file));
+}
+
 // Opens `file` for float stereo output at `sampleRate` and reads its first frame, so that a file that
 // is not an MP3 fails here rather than on the audio thread.
 Result<HandlePtr> openHandle(const std::filesystem::path& file, int sampleRate) {
@@ -54,7 +72,16 @@ Result<HandlePtr> openHandle(const std::filesystem::path& file, int sampleRate) 
         return decodeError(file, "the MP3 decoder cannot produce float samples at " +
                                      std::to_string(sampleRate) + " Hz");
     }
-    if (mpg123_open(handle.get(), file.string().c_str()) != MPG123_OK) {
+    FILE* in = std::fopen(file.string().c_str(), "rb");
+    if (in == nullptr) {
+        return decodeError(file, std::string("cannot open sound: ") + std::strerror(errno));
+    }
+    if (mpg123_replace_reader_handle(handle.get(), &readFile, &seekFile, &closeFile) != MPG123_OK) {
+        std::fclose(in);
+        return decodeError(file, std::string("cannot open sound: ") + mpg123_strerror(handle.get()));
+    }
+    if (mpg123_open_handle(handle.get(), in) != MPG123_OK) {
+        // The decoder holds the file from here on and closes it with itself.
         return decodeError(file, std::string("cannot open sound: ") + mpg123_strerror(handle.get()));
     }
     long rate = 0;
