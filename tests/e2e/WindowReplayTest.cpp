@@ -54,6 +54,20 @@ constexpr const char* kTouches = R"(
 1830 tap control.buttUp
 )";
 constexpr std::uint64_t kTicks = 1900;
+
+/// The run as the state before each tick (hashed) and the state at its end.
+struct Replay {
+    std::vector<std::uint64_t> before; // FNV-1a of the dump before tick 1, 2, ...
+    nlohmann::json end;
+};
+
+std::uint64_t fnv1a(const std::string& text) {
+    std::uint64_t h = 1469598103934665603ULL;
+    for (const unsigned char c : text) {
+        h = (h ^ c) * 1099511628211ULL;
+    }
+    return h;
+}
 constexpr std::uint64_t kSeed = 7;
 
 /// The dump without what names the run's own save folder.
@@ -62,7 +76,7 @@ nlohmann::json comparable(nlohmann::json dump) {
     return dump;
 }
 
-nlohmann::json headless(const engine::headless::TouchScript& script) {
+Replay headless(const engine::headless::TouchScript& script) {
     support::TempFolder save;
     engine::headless::HeadlessPlatform platform;
     platform.setScreenSize(320, 180);
@@ -72,14 +86,18 @@ nlohmann::json headless(const engine::headless::TouchScript& script) {
     std::vector<engine::LoadError> errors;
     auto game = game::Game::load(TRENDLE_ASSETS_DIR, audio, platform, log, errors);
     EXPECT_TRUE(game && game->start(kSeed)) << log.str();
-    if (!game) {
-        return {};
+    Replay run;
+    for (std::uint64_t tick = 1; game && tick <= kTicks; ++tick) {
+        run.before.push_back(fnv1a(comparable(game::dumpState(*game)).dump()));
+        engine::headless::runFrames(game->stage(), audio, 1, &script);
     }
-    engine::headless::runFrames(game->stage(), audio, kTicks, &script);
-    return comparable(game::dumpState(*game));
+    if (game) {
+        run.end = comparable(game::dumpState(*game));
+    }
+    return run;
 }
 
-nlohmann::json windowed(const engine::headless::TouchScript& script, std::string& skip) {
+Replay windowed(const engine::headless::TouchScript& script, std::string& skip) {
     const char* display = std::getenv("DISPLAY");
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     if ((display == nullptr || *display == '\0') || (driver != nullptr && std::string(driver) == "dummy")) {
@@ -104,28 +122,41 @@ nlohmann::json windowed(const engine::headless::TouchScript& script, std::string
     if (!game) {
         return {};
     }
-    engine::sdl::RunOptions run;
-    run.maxFrames = kTicks;
+    Replay seen;
+    engine::sdl::RunOptions loop;
+    loop.maxFrames = kTicks;
     engine::Stage& stage = game->stage();
-    run.beforeTick = [&script, &stage](std::uint64_t tick) { script.dispatch(tick, stage); };
-    EXPECT_EQ(app->run(stage, run), 0) << log.str();
+    loop.beforeTick = [&](std::uint64_t tick) {
+        seen.before.push_back(fnv1a(comparable(game::dumpState(*game)).dump()));
+        script.dispatch(tick, stage);
+    };
+    EXPECT_EQ(app->run(stage, loop), 0) << log.str();
     EXPECT_EQ(stage.tickCount(), kTicks);
-    return comparable(game::dumpState(*game));
+    seen.end = comparable(game::dumpState(*game));
+    return seen;
 }
 
 TEST(WindowReplay, AScriptPlaysTheSameRunInTheWindowAsHeadless) {
     auto script = engine::headless::TouchScript::parse(kTouches, "window replay");
     ASSERT_TRUE(script.ok());
-    const nlohmann::json expected = headless(script.value());
+    const Replay expected = headless(script.value());
     std::string skip;
-    const nlohmann::json seen = windowed(script.value(), skip);
+    const Replay seen = windowed(script.value(), skip);
     if (!skip.empty()) {
         GTEST_SKIP() << skip;
     }
-    ASSERT_FALSE(expected.is_null());
+    ASSERT_EQ(expected.before.size(), kTicks);
+    ASSERT_EQ(seen.before.size(), kTicks);
     // The run got somewhere that the lines' ends decide: past the beer can and the polaroid.
-    EXPECT_EQ(expected["fields"]["donepolaroid"], 1) << expected.dump(1).substr(0, 2000);
-    EXPECT_EQ(nlohmann::json::diff(expected, seen), nlohmann::json::array()) << "the window's run differs";
+    EXPECT_EQ(expected.end["fields"]["donepolaroid"], 1) << expected.end.dump(1).substr(0, 2000);
+    // Tick by tick: a line heard ending a tick late shows here even where the run catches up later.
+    for (std::size_t i = 0; i < kTicks; ++i) {
+        if (expected.before[i] != seen.before[i]) {
+            ADD_FAILURE() << "the window's state differs before tick " << i + 1;
+            break;
+        }
+    }
+    EXPECT_EQ(nlohmann::json::diff(expected.end, seen.end), nlohmann::json::array());
 }
 
 // Text drawn at its size on screen, but a zoom never renders a text bigger than a frame can afford (a long
