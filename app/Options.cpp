@@ -28,6 +28,7 @@ std::string usage() {
            "end\n"
            "  --touches FILE        the touch script to play, headless or in the window (see README)\n"
            "  --arch NAME           headless: the processor architecture to report (e.g. ARM)\n"
+           "  --dump-state          window: print the state as JSON when the run ends, as headless does\n"
            "  --verbose             print timing figures (headless: the time of each 10000 ticks)\n";
 }
 
@@ -63,6 +64,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             o.debugOutlines = true;
         } else if (a == "--verbose") {
             o.verbose = true;
+        } else if (a == "--dump-state") {
+            o.dumpState = true;
         } else if (a == "--frames") {
             if (!number(o.frames)) {
                 return std::nullopt;

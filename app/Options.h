@@ -26,6 +26,7 @@ struct Options {
     bool debugOutlines = false;
     std::vector<std::pair<std::uint64_t, std::filesystem::path>> screenshots; ///< windowed: tick, BMP path
     bool verbose = false;
+    bool dumpState = false; ///< windowed: print the state dump when the run ends (headless always does)
     bool help = false;
 };
 

@@ -2,10 +2,12 @@
 // with a touch script and prints the state as JSON.
 #include "app/DebugOutlines.h"
 #include "app/Options.h"
+#include "app/WindowIcon.h"
 #include "engine/headless/HeadlessAudio.h"
 #include "engine/headless/HeadlessPlatform.h"
 #include "engine/headless/TouchScript.h"
 #include "game/Game.h"
+#include "game/KeyBindings.h"
 #include "game/StateDump.h"
 
 #ifdef TRENDLE_HAVE_SDL
@@ -104,6 +106,7 @@ int runWindowed(const app::Options& o) {
     window.width = o.width;
     window.height = o.height;
     window.fullscreen = o.fullscreen;
+    window.icon = app::windowIcon(o.assets);
     auto sdl = engine::sdl::SdlApp::create(window, o.assets / "sounds", std::cerr);
     if (!sdl) {
         return 1;
@@ -120,12 +123,18 @@ int runWindowed(const app::Options& o) {
     run.maxFrames = o.frames;
     run.screenshots = o.screenshots;
     run.verbose = o.verbose;
+    run.keyboard = game::keyboardBindings();
+    run.gamepad = game::gamepadBindings();
     if (script) {
         // The touches go in before each tick, as the headless runner dispatches them.
         engine::Stage& stage = game->stage();
         run.beforeTick = [&script, &stage](std::uint64_t tick) { script->dispatch(tick, stage); };
     }
-    return sdl->run(game->stage(), run);
+    const int code = sdl->run(game->stage(), run);
+    if (o.dumpState) {
+        std::cout << game::dumpState(*game).dump(2) << "\n";
+    }
+    return code;
 }
 #endif
 

@@ -1,7 +1,8 @@
 // BillboardCutScene (`Timeline_536`): the billboard scene, the `billboard` inside the world's
-// `gentrybillboard`: the player's own head shows on the party billboard while his body clip is hidden.
-// Its child `head` is the board's copy of the player's head; that copy's `head` holds the worn items
-// `glasses1`, `glasses2` and `moustache` (frame 1 worn, frame 2 not) and the talking `mouth`.
+// `gentrybillboard`: while the player's body clip is hidden, the scene's own hero jumps onto the party
+// billboard, sprays his face on it (`face`) and jumps back down where the player stands. The hero's head
+// `head` is the board's copy of the player's head; that copy's `head` holds the worn items `glasses1`,
+// `glasses2` and `moustache` (frame 1 worn, frame 2 not) and the talking `mouth`.
 //
 // Frame 1 rests there, or, once GameRoot's `donebillboard` is 1, on the last frame (the painted board),
 // without the hand-over that the last frame makes at the end of a run. Jumped to frame 2 and played:

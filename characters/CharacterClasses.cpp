@@ -81,6 +81,7 @@ void registerCharacterClasses(engine::ClipRegistry& registry) {
     registry.add<WalkingManPath>(WalkingManPath::kSymbol);
     registry.add<WalkingMan>(WalkingMan::kSymbol);
     registry.addDumpPoint("cam.main.hottubBack.maiden");
+    registry.addDumpPoint("cam.main.gentrybillboard.gentry");
     registry.addDumpPoint("cam.main.gentrybillboard.gentry.winegirl");
     registry.addDumpPoint("cam.main.gentrybillboard.gentry.wineguy");
     registry.addDumpPoint("cam.main.section1.peeps.cuckold");

@@ -30,6 +30,15 @@ const std::array<GodTrackRow, 3> kGodTracks{{
 
 // ---- Walker -----------------------------------------------------------------------------------------
 
+void GodHorse::frameScript(int frame) {
+    if (frame != kMouthFrame) {
+        return;
+    }
+    if (engine::Clip* head = child("godhead")) {
+        head->gotoAndPlay("mouth");
+    }
+}
+
 void GodWalker::frameScript(int frame) {
     if (frame == 1) {
         steps = 1;

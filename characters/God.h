@@ -8,7 +8,7 @@
 //     steps): the voice tracks `attack`, `lightning`, `talk`, the effects `lightningsound`, `signsound`,
 //     `ipad`, and the shared `speaking` and `spoke1`;
 //   - the three voice tracks, each speaking its next line per play and moving the head `godhead`;
-//   - `horse1_258`, a small clip with a head of his own.
+//   - `horse1_258`, a small clip with a head of his own, which speaks on its frame 366.
 //
 // Body timeline:
 //   1        `recognized` 0; hides `backhit`, `hit1`, `hit2`, `hit3`
@@ -122,6 +122,17 @@ private:
     const GodTrackRow& row_;
     engine::ParentRef<GodEffects> effects_;
     engine::PathRef<> head_{"cam.main.god.god.godhead"}; ///< below the root
+};
+
+/// `horse1_258`: God's small second clip, with a head `godhead` of his own that speaks ("mouth") when the
+/// clip arrives on its frame 366. Nothing else drives it.
+class GodHorse : public engine::Clip {
+public:
+    static constexpr const char* kSymbol = "horse1_258";
+    static constexpr int kMouthFrame = 366;
+
+protected:
+    void frameScript(int frame) override;
 };
 
 class GodBody : public engine::Clip {

@@ -46,6 +46,12 @@ void Guitarist::frameScript(int frame) {
         return;
     case kFlightFirst:
         hand(false);
+        // He is the musician of the shop front: from his flight on he is seen only here.
+        if (engine::Clip* world = parent()) {
+            if (engine::Clip* copy = streetCopy_.get(*world)) {
+                copy->setVisible(false);
+            }
+        }
         return;
     case kLanding:
         if (engine::Clip* marker = child("aniFlip")) {

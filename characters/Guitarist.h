@@ -1,9 +1,10 @@
 // Guitarist: the musician who flies in on a jetpack and plays in the main street.
 //
 // `gorvert` (`gorvdance_902`) waits on frame 1 until the jetpack flight plays him; frames 2 to 88 are
-// the flight and the landing, and frame 89, the landing, hides his on-screen marker, starts his song
-// (the world's `gorv` to frame 2) and sets `landed`. He then plays to his song while the section shows
-// him, lip-synced by the section from the song's position:
+// the flight and the landing (frame 2 hides his still copy on the shop front, so that he is seen once), and
+// frame 89, the landing, hides his on-screen marker, starts his song (the world's `gorv` to frame 2) and sets
+// `landed`. He then plays to his song while the section shows him, lip-synced by the section from the song's
+// position:
 //
 //   "idle"      90 - 146   hand stopped; back to "playing" at 117 or 146 once the song has looped
 //   "playing"  147 - 261   hand strumming; a roll at 173 (above 95: "hop1"), at 219 (above 92:
@@ -72,7 +73,8 @@ protected:
 private:
     void hand(bool strum);
     bool headPastEnding() const;
-    engine::PathRef<> gorv_{"gorv"}; ///< below the world
+    engine::PathRef<> gorv_{"gorv"};                      ///< below the world
+    engine::PathRef<> streetCopy_{"section1.peeps.gorv"}; ///< below the world
 };
 
 /// `section1.peeps.gorv`: the musician's street copy, who strums on the shop front while the main

@@ -30,13 +30,15 @@ void registerKnockerClasses(engine::ClipRegistry& registry) {
     // God.
     registry.add<GodWalker>(GodWalker::kSymbol);
     registry.add<GodBody>(GodBody::kSymbol);
+    registry.add<GodHorse>(GodHorse::kSymbol);
     for (const GodTrackRow& row : kGodTracks) {
         registry.add(row.symbol, [&row] { return std::make_unique<GodTrack>(row); });
     }
     // Clips that rest on frame 1 and play one stretch when played: God's head and cooldowns, his
     // effects, the seventh death's kicking foot, the thrower's head.
-    for (const char* symbol : {"godheadtalk", "godcooldownkick", "godcooldownsign", "godcooldownlightning",
-                               "godfxbolt", "godfxsign", "godfxtap", "deathfootkick", "briskoheadtalk"}) {
+    for (const char* symbol :
+         {"godheadtalk", "horseGodHead", "godcooldownkick", "godcooldownsign", "godcooldownlightning",
+          "godfxbolt", "godfxsign", "godfxtap", "deathfootkick", "briskoheadtalk"}) {
         registry.add<OneShotClip>(symbol);
     }
     registry.addDumpPoint("cam.main.god");

@@ -2,6 +2,7 @@
 
 #include "body/AnimationState.h"
 #include "body/PhysicsBody.h"
+#include "characters/God.h"
 #include "state/GameState.h"
 #include "world/World.h"
 
@@ -200,7 +201,10 @@ bool PositionalSound::sourcePoint(double& sx, double& sy) {
         }
         break;
     case SoundSource::GodSteps:
-        // God's walk offset comes with God; until then his voice sounds from the holder itself.
+        // God's walker has carried him `steps` px along his stairs from where his voice holder stands.
+        if (const auto* god = dynamic_cast<const GodWalker*>(origin)) {
+            sx += god->steps;
+        }
         break;
     case SoundSource::Own:
         break;

@@ -331,7 +331,7 @@ bool CorpseBody::removalScript(int frame) {
         if (s != nullptr) {
             s->stopShifter();
         }
-        setX(2.5);
+        setX(CorpseManager::kBodyX);
         gotoAndStop(1);
         for (int k = 4; k >= 1; --k) {
             if (swapDone(k) == 1 && s != nullptr) {

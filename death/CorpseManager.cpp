@@ -145,19 +145,26 @@ void CorpseManager::kill(const KillLine& line) {
     if (CorpseBody* old = current->body()) {
         old->removeNow();
     }
-    // A mirrored slot shows its corpse's x reversed, so it stands to the player's right for the
-    // corpse to land where he hit the line.
+    // A mirrored slot shows its corpse's x reversed: the corpse inside it is registered the other way
+    // round, so that its figure lies where the player hit the line either way.
+    CorpseBody* corpse = current->body();
     if (body->facingFrame() == 1) {
         current->setScaleX(-1);
-        current->setX(body->x() + line.offsetFacingLeft);
+        current->setX(body->x() - line.offsetFacingLeft);
+        if (corpse != nullptr) {
+            corpse->setX(line.mirroredBodyX());
+        }
     } else {
         current->setScaleX(1);
         current->setX(body->x() - line.offsetFacingRight);
+        if (corpse != nullptr) {
+            corpse->setX(kBodyX);
+        }
     }
     current->setVisible(true);
     const int angle = guts->freefallangle;
     deadstop();
-    if (CorpseBody* corpse = current->body()) {
+    if (corpse != nullptr) {
         corpse->gotoAndPlay(angle == 2 ? line.angle2Label : line.angle1Label);
     }
     if (engine::Clip* rotation = setBody_.get()) {

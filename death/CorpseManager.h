@@ -42,11 +42,16 @@ public:
     /// A kill line: where the slot goes relative to the player and which label starts its corpse.
     struct KillLine {
         std::string_view area;
-        double offsetFacingLeft;  ///< a mirrored slot stands this far right of the player
+        double offsetFacingLeft;  ///< a mirrored slot stands this far left of the player
         double offsetFacingRight; ///< an unmirrored slot stands this far left of him
         std::string_view angle1Label;
         std::string_view angle2Label;
+        /// The corpse's x inside a mirrored slot: its figure, which lies `offsetFacingRight` and a few
+        /// px into an unmirrored slot, lies as far into the mirrored one, where the player hit the line.
+        double mirroredBodyX() const { return kBodyX - offsetFacingLeft - offsetFacingRight; }
     };
+    /// The corpse's x inside an unmirrored slot (and where its removal puts it back).
+    static constexpr double kBodyX = 2.5;
     /// In the order `killHim` tests them: the street line first.
     static constexpr std::array<KillLine, 2> kKillLines{{
         {"killerstreet", 188, 168, "angle1missed", "angle2missed"},

@@ -22,6 +22,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import art_names  # noqa: E402
 from art import party as party_art  # noqa: E402
+from art import scenery as scenery_art  # noqa: E402
+from art import death_clothes  # noqa: E402
 
 from art.shapes import *  # noqa: E402,F401,F403
 from art.shapes import PALETTE, P  # noqa: E402
@@ -89,10 +91,13 @@ FIGURES = ('rave', 'drom', 'gorv', 'kreb', 'god', 'maiden', 'wineguy', 'winegirl
 
 # Figures of the street whose parts carry one outline around their silhouette, so that they read on
 # every wall behind them (the walking man on the main building, the navy-clad figure on the party's navy
-# wall, the grey pigeon on the blue sky): the figure's name and its outline colour (None: cream around a
-# dark part, ink around a light one).
-OUTLINED_FIGURES = {'cuckold': 'cream', 'vice': None, 'pigeon': 'cream'}
-OUTLINED_KINDS = {'head', 'jaw', 'arm', 'hand', 'body', 'leg', 'foot', 'tail', 'lap', 'pigeon', 'birdhead'}
+# wall, the grey pigeon on the blue sky) and under the ghost's dark tint (the maiden, the homeless man,
+# the couple, the wine couple, the moose head, the exhibit's keeper): the figure's name and its outline
+# colour (None: cream around a dark part, ink around a light one).
+OUTLINED_FIGURES = {'cuckold': 'cream', 'vice': None, 'pigeon': 'cream', 'maiden': None, 'homeless': None,
+                    'blackonblonde': None, 'wineguy': None, 'winegirl': None, 'moosehead': None, 'kreb': None}
+OUTLINED_KINDS = {'head', 'jaw', 'arm', 'hand', 'body', 'leg', 'foot', 'tail', 'lap', 'pigeon', 'birdhead', 'hood',
+                  'blanket', 'cape', 'moose', 'hat', 'brow'}
 FIGURE_OUTLINE = 2.5
 
 
@@ -200,6 +205,8 @@ TITLE_W = 2048
 
 
 SIZE_OF = {
+    # the death roof's slab reaches past its floor's end (x 750), under a corpse lying at the end
+    'goblinRoof': (530, 104), 'goblinRoofbloody': (520, 112),
     'tutbg3': (459, 342), 'tutbg4': (468, 342), 'tutbg5': (460, 342), 'hohFloor1': (1294, 56),
     'hohAlcove1': (916, 96), 'hohShortWall2': (164, 420), 'hohDeepWall1': (202, 722), 'tutFloor1': (700, 56),
     'mainWalls': (420, 900), 'section2': (441, 1117), 'section2bit1': (300, 220), 'section2bit2': (240, 200),
@@ -423,10 +430,19 @@ def d_ball(name, w, h, rng):
 
 
 def d_trash(name, w, h, rng):
-    out = []
-    for _ in range(9):
-        x, y = rng.uniform(0, w * 0.8), rng.uniform(h * 0.2, h * 0.8)
-        out.append(rect(x, y, rng.uniform(10, w * 0.3), rng.uniform(8, h * 0.3), rng.choice(['concrete', 'cream', 'dusk', 'brick']), rx=3))
+    # a heap of rubbish on the ground: two tied bin bags, a split cardboard box, a can and a bottle, each
+    # outlined, all resting on the bottom edge
+    out = [rect(w * 0.5, h * 0.55, w * 0.3, h * 0.42, 'brick', stroke='ink', sw=2),
+           poly([(w * 0.5, h * 0.55), (w * 0.62, h * 0.42), (w * 0.7, h * 0.55)], 'brick', stroke='ink', sw=2),
+           ellipse(w * 0.3, h * 0.7, w * 0.26, h * 0.28, 'ink', stroke='dusk', sw=2),
+           poly([(w * 0.26, h * 0.43), (w * 0.3, h * 0.33), (w * 0.35, h * 0.43)], 'ink', stroke='dusk', sw=2),
+           ellipse(w * 0.24, h * 0.62, w * 0.07, h * 0.08, 'dusk', op=0.6),
+           ellipse(w * 0.72, h * 0.82, w * 0.2, h * 0.17, 'night', stroke='dusk', sw=2),
+           rect(w * 0.84, h * 0.7, w * 0.08, h * 0.28, 'concrete', rx=2, stroke='ink', sw=1.5),
+           poly([(w * 0.04, h), (w * 0.1, h * 0.86), (w * 0.22, h * 0.9), (w * 0.2, h)], 'cream', stroke='ink', sw=1.5)]
+    for _ in range(3):
+        x = rng.uniform(w * 0.05, w * 0.9)
+        out.append(rect(x, h - 4, rng.uniform(5, 9), 3, rng.choice(['cream', 'concrete']), rx=1))
     return out
 
 
@@ -1001,7 +1017,7 @@ def svg_for(name, opaque):
     rng = seeded(name)
     kind = 'game' if name in GAME_DRAWERS else kind_of(name)
     w, h = size_of(name, kind if kind != 'game' else 'prop', rng)
-    draw = GAME_DRAWERS.get(name) or town.DRAWERS.get(name) or DRAWERS[kind]
+    draw = GAME_DRAWERS.get(name) or town.DRAWERS.get(name) or death_clothes.DRAWERS.get(name) or DRAWERS[kind]
     if name in town.DRAWERS:
         kind = 'town'
     body = draw(name, w, h, rng)
@@ -1109,6 +1125,7 @@ def main():
     from art import blood as blood_art
     wanted = {n + '.svg' for n, _ in arts} | {n + '.svg' for n in blood_art.names()}
     wanted |= {n + '.svg' for n in party_art.PARTY_ART}
+    wanted |= {n + '.svg' for n in scenery_art.SCENERY_ART}
     for stale in sorted(set(os.listdir(args.out)) - wanted):
         if stale.endswith('.svg'):
             os.remove(os.path.join(args.out, stale))
@@ -1124,6 +1141,7 @@ def main():
     write_trendle_rig(args.out)
     blood_art.write(sys.modules[__name__], args.out)
     party_art.write_party_art(args.out, sys.modules[__name__])
+    scenery_art.write(args.out)
 
 
 if __name__ == '__main__':

@@ -10,6 +10,9 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <ostream>
+#include <string>
 
 namespace game {
 
@@ -129,8 +132,16 @@ SectionLife::Ref SectionLife::bind(std::string_view path) const {
     }
     if (engine::Clip* c = from ? from->find(path) : nullptr) {
         ref.bind(*c);
+        return ref;
     }
-    return ref;
+    missing(path);
+}
+
+void SectionLife::missing(std::string_view path) const {
+    // A clip the section drives that its timelines do not hold is a fault of the assets: stop with it.
+    section_.stage().log() << section_.className() << " " << section_.name() << ": no clip at \"" << path
+                           << "\"\n";
+    std::abort();
 }
 
 void SectionLife::setUp() {
@@ -179,12 +190,12 @@ void SectionLife::buildTables() {
             continue;
         }
         Demon d{bind(row.holder), {}, row.needsDarkScreen};
-        if (d.holder) {
-            if (engine::Clip* hit = d.holder->child("demonHit")) {
-                d.hit.bind(*hit);
-            }
-            demons_.push_back(d);
+        engine::Clip* hit = d.holder->child("demonHit");
+        if (hit == nullptr) {
+            missing(std::string(row.holder) + ".demonHit");
         }
+        d.hit.bind(*hit);
+        demons_.push_back(d);
     }
     for (const GroupRow& row : kGroups) {
         if (row.extra != extra) {

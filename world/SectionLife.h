@@ -72,7 +72,10 @@ private:
         bool needsDarkScreen = false;
     };
 
+    /// The clip at `path` from the section ("/..." from the world); a missing one stops the game with
+    /// the section and the path, as a fault of the timelines.
     Ref bind(std::string_view path) const;
+    [[noreturn]] void missing(std::string_view path) const;
     void runGroup(Group& g, int worldStep);
     void stepDemon(Demon& d, const engine::Clip* core);
     void buildTables();

@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlApp.h"
 
 #include "engine/Stage.h"
+#include "engine/sdl/SdlIcon.h"
 
 #include <SDL.h>
 #include <cmath>
@@ -106,6 +107,9 @@ std::unique_ptr<SdlApp> SdlApp::create(const WindowOptions& options, std::filesy
     if (app->renderer_->driverName() == "software") {
         log << "warning: drawing with SDL's software renderer; rotated, smoothed bitmaps will be slow\n";
     }
+    if (!options.icon.empty()) {
+        setWindowIcon(app->window_, options.icon, log);
+    }
     app->platform_ = std::make_unique<SdlPlatform>(app->window_);
     app->audio_ = std::make_unique<SdlAudio>(std::move(soundsFolder));
     return app;
@@ -141,6 +145,9 @@ void SdlApp::setActive(Stage& stage, bool active) {
         return;
     }
     active_ = active;
+    if (!active && input_) {
+        input_->releaseAll(stage); // keys and buttons let go while away are not reported
+    }
     stage.dispatchAppEvent(active ? AppEvent::Activate : AppEvent::Deactivate);
 }
 
@@ -150,40 +157,15 @@ void SdlApp::handle(const SDL_Event& event, Stage& stage, bool& quit) {
         quit = true;
         break;
     case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
-            mouseDown_ = true;
-            stage.touchBegin(kMouseFinger, toStage(stage, event.button.x, event.button.y));
-        }
-        break;
     case SDL_MOUSEMOTION:
-        if (mouseDown_ && event.motion.which != SDL_TOUCH_MOUSEID) {
-            stage.touchMove(kMouseFinger, toStage(stage, event.motion.x, event.motion.y));
-        }
-        break;
     case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT && mouseDown_ && event.button.which != SDL_TOUCH_MOUSEID) {
-            mouseDown_ = false;
-            stage.touchEnd(kMouseFinger, toStage(stage, event.button.x, event.button.y));
-        }
+        handleMouse(event, stage);
         break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
-        // Finger positions are fractions of the window.
-        int pixelW = 0, pixelH = 0;
-        SDL_GetRendererOutputSize(sdlRenderer_, &pixelW, &pixelH);
-        const Point at =
-            renderer_->fitFor(stage).toStage({event.tfinger.x * pixelW, event.tfinger.y * pixelH});
-        const int finger = touchFinger(event.tfinger.fingerId);
-        if (event.type == SDL_FINGERDOWN) {
-            stage.touchBegin(finger, at);
-        } else if (event.type == SDL_FINGERMOTION) {
-            stage.touchMove(finger, at);
-        } else {
-            stage.touchEnd(finger, at);
-        }
+    case SDL_FINGERUP:
+        handleFinger(event, stage);
         break;
-    }
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             setActive(stage, false);
@@ -198,14 +180,74 @@ void SdlApp::handle(const SDL_Event& event, Stage& stage, bool& quit) {
         setActive(stage, true);
         break;
     case SDL_KEYDOWN:
-        if (!event.key.repeat) {
-            const SDL_Scancode code = event.key.keysym.scancode;
-            const bool back = code == SDL_SCANCODE_AC_BACK || code == SDL_SCANCODE_ESCAPE;
-            stage.dispatchAppEvent(AppEvent::Key, back ? KeyCode::Back : KeyCode::Other);
-        }
+    case SDL_KEYUP:
+        handleKey(event, stage);
         break;
     default:
+        if (input_) {
+            input_->handle(event, stage); // the gamepads
+        }
         break;
+    }
+}
+
+void SdlApp::handleMouse(const SDL_Event& event, Stage& stage) {
+    if (event.type == SDL_MOUSEMOTION) {
+        if (mouseDown_ && event.motion.which != SDL_TOUCH_MOUSEID) {
+            stage.touchMove(kMouseFinger, toStage(stage, event.motion.x, event.motion.y));
+        }
+        return;
+    }
+    if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) {
+        return;
+    }
+    if (event.type == SDL_MOUSEBUTTONDOWN) {
+        mouseDown_ = true;
+        stage.touchBegin(kMouseFinger, toStage(stage, event.button.x, event.button.y));
+    } else if (mouseDown_) {
+        mouseDown_ = false;
+        stage.touchEnd(kMouseFinger, toStage(stage, event.button.x, event.button.y));
+    }
+}
+
+void SdlApp::handleFinger(const SDL_Event& event, Stage& stage) {
+    // Finger positions are fractions of the window.
+    int pixelW = 0, pixelH = 0;
+    SDL_GetRendererOutputSize(sdlRenderer_, &pixelW, &pixelH);
+    const Point at = renderer_->fitFor(stage).toStage({event.tfinger.x * pixelW, event.tfinger.y * pixelH});
+    const int finger = touchFinger(event.tfinger.fingerId);
+    if (event.type == SDL_FINGERDOWN) {
+        stage.touchBegin(finger, at);
+    } else if (event.type == SDL_FINGERMOTION) {
+        stage.touchMove(finger, at);
+    } else {
+        stage.touchEnd(finger, at);
+    }
+}
+
+void SdlApp::handleKey(const SDL_Event& event, Stage& stage) {
+    const SDL_Scancode code = event.key.keysym.scancode;
+    const bool down = event.type == SDL_KEYDOWN && event.key.repeat == 0;
+    const bool enter = code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER;
+    if (code == SDL_SCANCODE_F11 || (enter && (event.key.keysym.mod & KMOD_ALT) != 0)) {
+        if (down) {
+            toggleFullscreen();
+        }
+        return; // the window's own key: Alt+Enter does not also press the action button
+    }
+    if (down) {
+        const bool back = code == SDL_SCANCODE_AC_BACK || code == SDL_SCANCODE_ESCAPE;
+        stage.dispatchAppEvent(AppEvent::Key, back ? KeyCode::Back : KeyCode::Other);
+    }
+    if (input_) {
+        input_->handle(event, stage);
+    }
+}
+
+void SdlApp::toggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        log_ << "cannot " << (full ? "leave" : "enter") << " fullscreen: " << SDL_GetError() << "\n";
     }
 }
 
@@ -227,143 +269,179 @@ bool SdlApp::saveScreenshot(const std::filesystem::path& path) {
     return ok;
 }
 
-int SdlApp::run(Stage& stage, const RunOptions& opts) {
-    const std::uint64_t frequency = SDL_GetPerformanceFrequency();
-    auto pending = opts.screenshots;
+// The run loop's clock, its counters and what it still has to do. `due` counts performance-counter
+// units times the frame rate, so one tick is exactly `frequency` of it and no fraction is ever rounded
+// away.
+struct SdlApp::LoopState {
+    std::uint64_t frequency = SDL_GetPerformanceFrequency();
+    double firstFrameMs = -1.0; ///< when the first frame was shown, in ms after the process started
+    std::uint64_t last = 0;     ///< the performance counter when `due` was last brought up to date
+    std::uint64_t due = 0;
+    int rate = 60;
+    // Totals for the verbose report.
+    std::uint64_t ticksRun = 0, passes = 0, dropped = 0;
+    std::uint64_t drawCounts = 0, presentCounts = 0, tickCounts = 0;
+    // The current pass: the ticks it ran and the counter at the start of its ticks, draw and present
+    // and at the end of the present.
+    int ticksThisPass = 0;
+    std::uint64_t tickStart = 0, drawStart = 0, presentStart = 0, presentEnd = 0;
+
+    std::vector<std::pair<std::uint64_t, std::filesystem::path>> pendingShots;
+    std::ofstream frameLog;
+    std::uint64_t quadDumpTick = 0;
+    std::string quadDumpPath; ///< empty once written, or when none was asked for
     int exitCode = 0;
+};
+
+void SdlApp::openDiagnostics(LoopState& loop) {
+    // TRENDLE_FRAME_LOG=file writes one line per pass: the tick count and root frame after its ticks,
+    // the ticks run, and the milliseconds of the ticks, the draw and the present.
+    if (const char* logPath = std::getenv("TRENDLE_FRAME_LOG"); logPath != nullptr && *logPath != '\0') {
+        loop.frameLog.open(logPath);
+        if (!loop.frameLog) {
+            log_ << "cannot write the frame log " << logPath << "\n";
+        } else {
+            loop.frameLog << "tick rootFrame ticks tickMs drawMs presentMs\n";
+        }
+    }
+    // TRENDLE_QUAD_DUMP=TICK:file writes the quads of the first draw after tick TICK, one a line (texture
+    // number, texture width and height, the four corners, alpha), for bench/bare_quads.
+    if (const char* dump = std::getenv("TRENDLE_QUAD_DUMP"); dump != nullptr && std::strchr(dump, ':')) {
+        loop.quadDumpTick = std::strtoull(dump, nullptr, 10);
+        loop.quadDumpPath = std::strchr(dump, ':') + 1;
+    }
+}
+
+bool SdlApp::pollEvents(Stage& stage) {
+    bool quit = false;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        handle(event, stage, quit);
+    }
+    return !quit;
+}
+
+void SdlApp::runDueTicks(Stage& stage, const RunOptions& opts, LoopState& loop) {
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    if (stage.frameRate() != loop.rate) {
+        loop.due = loop.due / std::uint64_t(loop.rate) * std::uint64_t(stage.frameRate());
+        loop.rate = stage.frameRate();
+    }
+    loop.due += (now - loop.last) * std::uint64_t(loop.rate);
+    loop.last = now;
+    loop.ticksThisPass = 0;
+    loop.tickStart = SDL_GetPerformanceCounter();
+    while (loop.due >= loop.frequency && loop.ticksThisPass < kMaxTicksPerPass &&
+           (opts.maxFrames == 0 || loop.ticksRun < opts.maxFrames)) {
+        if (opts.beforeTick) {
+            opts.beforeTick(stage.tickCount() + 1);
+        }
+        // The sound moves on a frame before the tick, as the headless runner does, so the tick sees the
+        // same positions and ends in both.
+        stage.audio().advance(1000.0 / loop.rate);
+        stage.tick();
+        loop.due -= loop.frequency;
+        ++loop.ticksThisPass;
+        ++loop.ticksRun;
+    }
+    if (loop.due >= loop.frequency) {
+        loop.dropped += loop.due / loop.frequency;
+        loop.due %= loop.frequency;
+    }
+}
+
+void SdlApp::drawPass(Stage& stage, LoopState& loop) {
+    loop.drawStart = SDL_GetPerformanceCounter();
+    loop.tickCounts += loop.drawStart - loop.tickStart;
+    const bool dumpQuads = !loop.quadDumpPath.empty() && stage.tickCount() >= loop.quadDumpTick;
+    renderer_->setQuadRecording(dumpQuads);
+    renderer_->draw(stage);
+    if (dumpQuads) {
+        writeQuads(loop.quadDumpPath, renderer_->lastStats().recorded);
+        loop.quadDumpPath.clear();
+        renderer_->setQuadRecording(false);
+    }
+    takeDueScreenshots(stage, loop);
+    loop.presentStart = SDL_GetPerformanceCounter();
+    SDL_RenderPresent(sdlRenderer_);
+    loop.presentEnd = SDL_GetPerformanceCounter();
+    loop.drawCounts += loop.presentStart - loop.drawStart;
+    loop.presentCounts += loop.presentEnd - loop.presentStart;
+    ++loop.passes;
+    if (loop.frameLog.is_open()) {
+        loop.frameLog << stage.tickCount() << ' ' << stage.root().currentFrame() << ' ' << loop.ticksThisPass
+                      << ' ' << milliseconds(loop.drawStart - loop.tickStart, loop.frequency) << ' '
+                      << milliseconds(loop.presentStart - loop.drawStart, loop.frequency) << ' '
+                      << milliseconds(loop.presentEnd - loop.presentStart, loop.frequency) << std::endl;
+    }
+}
+
+void SdlApp::takeDueScreenshots(const Stage& stage, LoopState& loop) {
+    for (auto it = loop.pendingShots.begin(); it != loop.pendingShots.end();) {
+        if (stage.tickCount() >= it->first) {
+            if (!saveScreenshot(it->second)) {
+                loop.exitCode = 1;
+            }
+            it = loop.pendingShots.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SdlApp::sleepUntilDue(const LoopState& loop) {
+    // Sleep until the next tick is due when the present did not wait for a vertical blank.
+    const std::uint64_t waiting = loop.due + (loop.presentEnd - loop.last) * std::uint64_t(loop.rate);
+    if (waiting < loop.frequency) {
+        const double ms = milliseconds((loop.frequency - waiting) / std::uint64_t(loop.rate), loop.frequency);
+        // Rounded up: waking a little late costs nothing, waking early draws a frame twice.
+        SDL_Delay(static_cast<Uint32>(std::ceil(ms)));
+    }
+}
+
+void SdlApp::finishRun(LoopState& loop, bool verbose) {
+    for (const auto& [tick, path] : loop.pendingShots) {
+        log_ << "screenshot " << path.string() << ": the run ended before tick " << tick << "\n";
+        loop.exitCode = 1;
+    }
+    if (verbose && loop.passes > 0) {
+        const double n = static_cast<double>(loop.passes);
+        log_ << "renderer " << renderer_->driverName() << ": " << loop.ticksRun << " ticks in " << loop.passes
+             << " draws, " << loop.dropped << " frames dropped; per draw: ticks "
+             << milliseconds(loop.tickCounts, loop.frequency) / n << " ms, draw "
+             << milliseconds(loop.drawCounts, loop.frequency) / n << " ms, present "
+             << milliseconds(loop.presentCounts, loop.frequency) / n << " ms; last draw "
+             << renderer_->lastStats().quads << " quads (" << renderer_->lastStats().culled << " culled)\n";
+        log_ << "first frame shown " << loop.firstFrameMs << " ms after launch\n";
+    }
+}
+
+int SdlApp::run(Stage& stage, const RunOptions& opts) {
+    input_ = std::make_unique<SdlInput>(opts.keyboard, opts.gamepad, log_);
+    LoopState loop;
+    loop.pendingShots = opts.screenshots;
+    openDiagnostics(loop);
 
     // What the first frame would pay once (the renderer's shaders, the font, the first textures) is
     // paid before the clock starts, so it makes no frame late; the start's frame is shown.
     renderer_->warmUp(stage);
     SDL_RenderPresent(sdlRenderer_);
-    const double firstFrameMs = msSinceLaunch();
+    loop.firstFrameMs = msSinceLaunch();
 
-    // The one place where wall-clock time becomes ticks. `due` counts performance-counter units times
-    // the frame rate, so one tick is exactly `frequency` of it and no fraction is ever rounded away.
-    std::uint64_t last = SDL_GetPerformanceCounter();
-    std::uint64_t due = 0;
-    int rate = stage.frameRate();
-    std::uint64_t ticksRun = 0, passes = 0, dropped = 0;
-    std::uint64_t drawCounts = 0, presentCounts = 0, tickCounts = 0;
-
-    // TRENDLE_FRAME_LOG=file writes one line per pass: the tick count and root frame after its ticks,
-    // the ticks run, and the milliseconds of the ticks, the draw and the present.
-    std::ofstream frameLog;
-    if (const char* logPath = std::getenv("TRENDLE_FRAME_LOG"); logPath != nullptr && *logPath != '\0') {
-        frameLog.open(logPath);
-        if (!frameLog) {
-            log_ << "cannot write the frame log " << logPath << "\n";
-        } else {
-            frameLog << "tick rootFrame ticks tickMs drawMs presentMs\n";
-        }
-    }
-
-    // TRENDLE_QUAD_DUMP=TICK:file writes the quads of the first draw after tick TICK, one a line (texture
-    // number, texture width and height, the four corners, alpha), for bench/bare_quads.
-    std::uint64_t quadDumpTick = 0;
-    std::string quadDumpPath;
-    if (const char* dump = std::getenv("TRENDLE_QUAD_DUMP"); dump != nullptr && std::strchr(dump, ':')) {
-        quadDumpTick = std::strtoull(dump, nullptr, 10);
-        quadDumpPath = std::strchr(dump, ':') + 1;
-    }
-
-    bool quit = false;
-    while (!quit) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-            handle(event, stage, quit);
-        }
-        if (quit) {
+    // The one place where wall-clock time becomes ticks (runDueTicks).
+    loop.last = SDL_GetPerformanceCounter();
+    loop.rate = stage.frameRate();
+    while (pollEvents(stage)) {
+        runDueTicks(stage, opts, loop);
+        drawPass(stage, loop);
+        if (opts.maxFrames != 0 && loop.ticksRun >= opts.maxFrames) {
             break;
         }
-
-        const std::uint64_t now = SDL_GetPerformanceCounter();
-        if (stage.frameRate() != rate) {
-            due = due / std::uint64_t(rate) * std::uint64_t(stage.frameRate());
-            rate = stage.frameRate();
-        }
-        due += (now - last) * std::uint64_t(rate);
-        last = now;
-        int ticksThisPass = 0;
-        const std::uint64_t tickStart = SDL_GetPerformanceCounter();
-        while (due >= frequency && ticksThisPass < kMaxTicksPerPass &&
-               (opts.maxFrames == 0 || ticksRun < opts.maxFrames)) {
-            if (opts.beforeTick) {
-                opts.beforeTick(stage.tickCount() + 1);
-            }
-            // The sound moves on a frame before the tick, as the headless runner does, so the tick
-            // sees the same positions and ends in both.
-            stage.audio().advance(1000.0 / rate);
-            stage.tick();
-            due -= frequency;
-            ++ticksThisPass;
-            ++ticksRun;
-        }
-        if (due >= frequency) {
-            dropped += due / frequency;
-            due %= frequency;
-        }
-
-        const std::uint64_t drawStart = SDL_GetPerformanceCounter();
-        tickCounts += drawStart - tickStart;
-        const bool dumpQuads = !quadDumpPath.empty() && stage.tickCount() >= quadDumpTick;
-        renderer_->setQuadRecording(dumpQuads);
-        renderer_->draw(stage);
-        if (dumpQuads) {
-            writeQuads(quadDumpPath, renderer_->lastStats().recorded);
-            quadDumpPath.clear();
-            renderer_->setQuadRecording(false);
-        }
-        for (auto it = pending.begin(); it != pending.end();) {
-            if (stage.tickCount() >= it->first) {
-                if (!saveScreenshot(it->second)) {
-                    exitCode = 1;
-                }
-                it = pending.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        const std::uint64_t presentStart = SDL_GetPerformanceCounter();
-        SDL_RenderPresent(sdlRenderer_);
-        const std::uint64_t presentEnd = SDL_GetPerformanceCounter();
-        drawCounts += presentStart - drawStart;
-        presentCounts += presentEnd - presentStart;
-        ++passes;
-        if (frameLog.is_open()) {
-            frameLog << stage.tickCount() << ' ' << stage.root().currentFrame() << ' ' << ticksThisPass << ' '
-                     << milliseconds(drawStart - tickStart, frequency) << ' '
-                     << milliseconds(presentStart - drawStart, frequency) << ' '
-                     << milliseconds(presentEnd - presentStart, frequency) << '\n';
-        }
-
-        if (opts.maxFrames != 0 && ticksRun >= opts.maxFrames) {
-            break;
-        }
-        // Sleep until the next tick is due when the present did not wait for a vertical blank.
-        const std::uint64_t waiting = due + (presentEnd - last) * std::uint64_t(rate);
-        if (waiting < frequency) {
-            const double ms = milliseconds((frequency - waiting) / std::uint64_t(rate), frequency);
-            // Rounded up: waking a little late costs nothing, waking early draws a frame twice.
-            SDL_Delay(static_cast<Uint32>(std::ceil(ms)));
-        }
+        sleepUntilDue(loop);
     }
-
-    for (const auto& [tick, path] : pending) {
-        log_ << "screenshot " << path.string() << ": the run ended before tick " << tick << "\n";
-        exitCode = 1;
-    }
-    if (opts.verbose && passes > 0) {
-        const double n = static_cast<double>(passes);
-        log_ << "renderer " << renderer_->driverName() << ": " << ticksRun << " ticks in " << passes
-             << " draws, " << dropped << " frames dropped; per draw: ticks "
-             << milliseconds(tickCounts, frequency) / n << " ms, draw "
-             << milliseconds(drawCounts, frequency) / n << " ms, present "
-             << milliseconds(presentCounts, frequency) / n << " ms; last draw "
-             << renderer_->lastStats().quads << " quads (" << renderer_->lastStats().culled << " culled)\n";
-        log_ << "first frame shown " << firstFrameMs << " ms after launch\n";
-    }
-    return exitCode;
+    finishRun(loop, opts.verbose);
+    input_.reset();
+    return loop.exitCode;
 }
 
 } // namespace engine::sdl

@@ -14,6 +14,9 @@
 //      going to the background dispatches AppEvent::Deactivate, regaining it Activate (each only on a
 //      change, so a device sending both kinds does not double them). Escape and the Android back key
 //      dispatch AppEvent::Key with KeyCode::Back, other keys KeyCode::Other (key repeats are ignored).
+//      Keys and gamepad buttons also hold the on-screen controls as fingers of their own (SdlInput,
+//      by opts.keyboard and opts.gamepad; fingers 100 to 999); losing focus lifts them. F11 and
+//      Alt+Enter toggle fullscreen and touch nothing.
 //      A resize needs nothing: the fit is recomputed every pass. Closing the window ends the loop.
 //   2. Ticks. Wall-clock time (SDL_GetPerformanceCounter) goes into one integer accumulator; as many
 //      stage.tick() run as whole frames of 1 / stage.frameRate() have passed, at most kMaxTicksPerPass;
@@ -25,13 +28,16 @@
 //      until the next tick is due when the present came back early.
 //
 // TRENDLE_FRAME_LOG=FILE (environment) writes one line a pass into FILE: the tick count and the root's
-// frame after the pass, the ticks it ran, and the milliseconds of its ticks, draw and present.
+// frame after the pass, the ticks it ran, and the milliseconds of its ticks, draw and present. Each line
+// is flushed as it is written, so a script can follow the run's ticks (tools/key_leap_window.sh).
 //
 // Screenshots are BMP files (SDL_SaveBMP; convert with ImageMagick: `convert shot.bmp shot.png`). A
 // screenshot for tick N is taken after drawing the first pass whose tick count is N or more.
 #pragma once
 
+#include "engine/KeyFingers.h"
 #include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlInput.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SdlRenderer.h"
 
@@ -60,6 +66,7 @@ struct WindowOptions {
     bool fullscreen = false; ///< fills the desktop at its own resolution
     bool vsync = true;       ///< present with vsync; off for measuring the draw
     std::string title = "trendle";
+    std::filesystem::path icon; ///< a .png or .svg file; none or a bad one keeps the system's icon
 };
 
 struct RunOptions {
@@ -69,6 +76,9 @@ struct RunOptions {
     bool verbose = false; ///< print the renderer, tick count, average frame times and launch time at exit
     /// Called before each tick with the number of the tick about to run; empty for none.
     std::function<void(std::uint64_t tick)> beforeTick;
+    /// What the keys and the gamepads' buttons hold, as fingers on the controls (engine/KeyFingers.h).
+    std::vector<KeyBinding> keyboard;
+    std::vector<KeyBinding> gamepad;
 };
 
 class SdlApp {
@@ -94,8 +104,24 @@ public:
     int run(Stage& stage, const RunOptions& opts);
 
 private:
+    struct LoopState; // the run loop's clock, counters and pending work
+
     explicit SdlApp(std::ostream& log) : log_(log) {}
+    // The steps of run(), in the order a pass takes them.
+    void openDiagnostics(LoopState& loop);
+    /// Handles the events waiting; false once the window has been closed.
+    bool pollEvents(Stage& stage);
+    void runDueTicks(Stage& stage, const RunOptions& opts, LoopState& loop);
+    void drawPass(Stage& stage, LoopState& loop);
+    void takeDueScreenshots(const Stage& stage, LoopState& loop);
+    void sleepUntilDue(const LoopState& loop);
+    void finishRun(LoopState& loop, bool verbose);
+
     void handle(const SDL_Event& event, Stage& stage, bool& quit);
+    void handleMouse(const SDL_Event& event, Stage& stage);
+    void handleFinger(const SDL_Event& event, Stage& stage);
+    void handleKey(const SDL_Event& event, Stage& stage);
+    void toggleFullscreen();
     /// A window point (in window coordinates, as SDL reports the mouse) in stage units.
     Point toStage(const Stage& stage, double windowX, double windowY) const;
     void setActive(Stage& stage, bool active);
@@ -108,6 +134,7 @@ private:
     std::unique_ptr<SdlRenderer> renderer_;
     std::unique_ptr<SdlPlatform> platform_;
     std::unique_ptr<SdlAudio> audio_;
+    std::unique_ptr<SdlInput> input_; ///< the keys and gamepads, while run() runs
     bool mouseDown_ = false;
     bool active_ = true;
 };

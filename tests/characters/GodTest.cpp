@@ -5,6 +5,9 @@
 #include "characters/God.h"
 
 #include "characters/KnockerTown.h"
+#include "game/GameClasses.h"
+#include "player/OneShotClip.h"
+#include "support/ClipStage.h"
 
 using namespace knockertest;
 using game::GodBody;
@@ -281,4 +284,33 @@ TEST_F(GodTown, HisTalkSpeaksNineLinesOnceTheLastTwoOnOnePlayAndTheAttackLinesGo
     }
     EXPECT_EQ(round,
               (std::vector<std::string>{"attack1", "attack2", "attack3", "attack4", "attack5", "attack1"}));
+}
+
+// God's small second clip, on a stage of its own (the town does not place it): his head rests until the
+// clip arrives on its frame 366, which sets it speaking from its "mouth".
+TEST(GodHorse, OnItsFrame366ItsHeadSpeaksFromMouth) {
+    engine::ClipRegistry game;
+    game::registerGameClasses(game);
+    ASSERT_TRUE(game.has(game::GodHorse::kSymbol));
+    ASSERT_TRUE(game.has("horseGodHead"));
+    support::ClipStage stage;
+    stage.loadAllAssets();
+    stage.registry().add<game::GodHorse>(game::GodHorse::kSymbol);
+    stage.registry().add<game::OneShotClip>("horseGodHead");
+    stage.start(game::GodHorse::kSymbol);
+    ASSERT_TRUE(stage.started());
+    auto& horse = dynamic_cast<game::GodHorse&>(stage.stage().root());
+    ASSERT_GE(horse.totalFrames(), game::GodHorse::kMouthFrame);
+    engine::Clip& head = stage.at("godhead");
+    const int mouth = head.frameOfLabel("mouth");
+    ASSERT_GT(mouth, 1);
+    horse.gotoAndStop(game::GodHorse::kMouthFrame - 1);
+    EXPECT_EQ(head.currentFrame(), 1) << "at rest before frame 366";
+    EXPECT_FALSE(head.playing());
+    horse.nextFrame();
+    ASSERT_EQ(horse.currentFrame(), game::GodHorse::kMouthFrame);
+    EXPECT_EQ(head.currentFrame(), mouth);
+    EXPECT_TRUE(head.playing());
+    stage.tick(5);
+    EXPECT_EQ(head.currentFrame(), mouth + 5) << "the head speaks on";
 }

@@ -140,6 +140,22 @@ TEST_F(Street, TheJetpackBringsHimInHeLandsStartsHisSongAndIsLipSyncedOnScreen) 
     EXPECT_EQ(jetpack.currentFrame(), 211);
 }
 
+TEST_F(Street, OnlyOneGuitaristIsSeenBeforeDuringAndAfterHisEntrance) {
+    const engine::Clip& copy = *world().find("section1.peeps.gorv");
+    auto copySeen = [&] { return copy.visible() && copy.parent()->visible(); };
+    auto flyerSeen = [&] { return gorvert().visible() && head().visible(); };
+    EXPECT_TRUE(copySeen()) << "the musician strums on the shop front";
+    EXPECT_FALSE(flyerSeen());
+    world().child("jetpack")->gotoAndPlay(1);
+    for (int t = 0; t < 400; ++t) {
+        run(1);
+        ASSERT_NE(copySeen(), flyerSeen())
+            << "tick " << t << ", guitarist on frame " << gorvert().currentFrame();
+    }
+    EXPECT_EQ(gorvert().landed, 1);
+    EXPECT_TRUE(flyerSeen()) << "he plays in the street where he landed";
+}
+
 TEST_F(Street, HisHeadsLastFramesTellHimTheSongIsEndingAndNoOtherFrameDoes) {
     flyIn();
     for (int frame = 4140; frame <= 4157; ++frame) {

@@ -148,3 +148,30 @@ TEST_F(KickerTown, OnlyAPlayerAboveMinus1800IsHitAndAHiddenFigureTestsNothing) {
         EXPECT_EQ(Kicker::testOn(f), Kicker::Test::Left) << "frame " << f;
     }
 }
+
+TEST_F(KickerTown, OnEveryFrameThatTestsASideHisKickReachesIntoThatSidesBox) {
+    ASSERT_TRUE(town.ok());
+    Kicker& k = kicker();
+    k.gotoAndPlay(2);
+    int tests = 0;
+    for (int i = 0; i < Kicker::kFrames; ++i) {
+        town.tick();
+        const Kicker::Test test = Kicker::testOn(k.currentFrame());
+        if (test == Kicker::Test::None) {
+            continue;
+        }
+        ++tests;
+        const bool left = test == Kicker::Test::Left;
+        SCOPED_TRACE(testing::Message()
+                     << "holder frame " << k.currentFrame() << (left ? " left" : " right"));
+        engine::Clip& figure = town.find("cam.main.section3.talvo.talvo");
+        ASSERT_TRUE(figure.visible());
+        const engine::Clip& leg = *figure.child("leg");
+        // Out to his right for the left box (a player's left side), to his left for the right one.
+        EXPECT_LE(left ? leg.rotation() : -leg.rotation(), -60) << "the leg kicks out";
+        EXPECT_TRUE(
+            leg.hitTest(town.find(left ? "cam.main.section3.talvo.hitL" : "cam.main.section3.talvo.hitR")))
+            << "and reaches the box";
+    }
+    EXPECT_EQ(tests, 27 + 24);
+}

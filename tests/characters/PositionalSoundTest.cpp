@@ -4,6 +4,7 @@
 
 #include "body/AnimationState.h"
 #include "body/PhysicsBody.h"
+#include "characters/God.h"
 #include "shell/GameFixture.h"
 #include "world/World.h"
 
@@ -89,6 +90,7 @@ protected:
 
     game::PhysicsBody& body() { return *root().stats.get(); }
     game::World& world() { return *dynamic_cast<game::World*>(root().find("cam.main")); }
+    game::GodWalker& god() { return *dynamic_cast<game::GodWalker*>(world().child("god")); }
     game::PositionalSound& member(const std::string& instance) {
         engine::Clip* c = instance == "speaker1" ? root().child("speaker1") : world().child(instance);
         auto* sound = dynamic_cast<game::PositionalSound*>(c);
@@ -114,6 +116,10 @@ protected:
                 figureX = figure->x();
                 figureY = m.row().source == game::SoundSource::FigureMainXY ? figure->y() : 0;
             }
+        }
+        if (m.row().source == game::SoundSource::GodSteps) {
+            god().hold = 1; // he stands where he is
+            figureX = god().steps;
         }
         source.setX(body().x() - dx - figureX);
         source.setY(body().y() - dy - figureY);
@@ -517,6 +523,31 @@ TEST_F(Sounds, ATimelineMemberLevelsItsTargetAndKeepsTheLevelWhileItsGateIsOff) 
         place(m, 0, 0);
         tick();
         EXPECT_NEAR(target.soundVolume(), right.volume / 100, 1e-9) << "the gate off changes nothing";
+    }
+}
+
+TEST_F(Sounds, GodsEffectsSoundFromWhereHisWalkHasTakenHim) {
+    game::PositionalSound& effects = member("godeffects");
+    game::GodWalker& walker = god();
+    gate(effects, true);
+    struct Case {
+        int steps;
+        double beside; // the body's x from God's
+        double pan;
+    };
+    for (const Case c : {Case{0, 0, 0}, Case{200, 0, 0}, Case{400, 0, 0}, Case{0, 50, -50},
+                         Case{200, 50, -50}, Case{400, 50, -50}, Case{400, -30, 30}}) {
+        SCOPED_TRACE(testing::Message() << "steps " << c.steps << ", " << c.beside << " px from him");
+        walker.steps = c.steps;
+        walker.hold = 1; // he stands where he is
+        walker.setX(effects.x() + c.steps);
+        body().setX(walker.x() + c.beside);
+        body().setY(effects.y());
+        tick();
+        ASSERT_EQ(walker.steps, c.steps);
+        EXPECT_NEAR(effects.panner, c.pan, 1e-9);
+        EXPECT_NEAR(effects.soundPan(), c.pan / 100, 1e-9);
+        EXPECT_NEAR(effects.SHIFT, walker.x(), 1e-9);
     }
 }
 

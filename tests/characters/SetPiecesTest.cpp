@@ -225,10 +225,13 @@ TEST_F(Pieces, TheBoardHeadWearsTheItemsTakenLeavesTheOthersAndTalks) {
         run(29);
         EXPECT_EQ(scene.currentFrame(), 33);
         EXPECT_DOUBLE_EQ(pilk.pilkfade, fade + 64) << "raised on frames 2 to 33, and left so";
-        ASSERT_TRUE(runUntil([&] { return scene.currentFrame() == game::BillboardCutScene::kFrames; }, 250));
+        ASSERT_TRUE(
+            runUntil([&] { return scene.currentFrame() == game::BillboardCutScene::kFrames - 1; }, 250));
+        ASSERT_EQ(scene.find("head.head"), &face);
+        EXPECT_EQ(face.child("glasses1")->currentFrame(), c.glasses ? 1 : 2) << "still worn at the end";
+        ASSERT_TRUE(runUntil([&] { return scene.currentFrame() == game::BillboardCutScene::kFrames; }, 5));
         EXPECT_DOUBLE_EQ(pilk.pilkfade, fade + 64);
         pilk.pilkfade = fade;
-        EXPECT_EQ(face.child("glasses1")->currentFrame(), c.glasses ? 1 : 2) << "still worn at the end";
     }
 }
 

@@ -71,9 +71,9 @@ struct KillCase {
 TEST_F(Corpses, TheKillRulePlacesMirrorsAndStartsTheCurrentSlotByLineFacingAndFallAngle) {
     const KillCase cases[] = {
         {"street, facing right, angle 1", kStreetY, 1, 1, 0, 1, false, true, -168, 1, "angle1missed"},
-        {"street, facing left, angle 2", kStreetY, -1, 2, 0, 1, false, true, 188, -1, "angle2missed"},
+        {"street, facing left, angle 2", kStreetY, -1, 2, 0, 1, false, true, -188, -1, "angle2missed"},
         {"roof, facing right, angle 2", kRoofY, 1, 2, 0, 1, false, true, -211, 1, "angle2"},
-        {"roof, facing left, angle 1", kRoofY, -1, 1, 0, 1, false, true, 235, -1, "angle1"},
+        {"roof, facing left, angle 1", kRoofY, -1, 1, 0, 1, false, true, -235, -1, "angle1"},
         {"a hit box on both lines: the street", kStreetY, 1, 1, 0, 1, true, true, -168, 1, "angle1missed"},
         {"a ghost passes the street line", kStreetY, 1, 1, 1, 1, false, false, 0, 0, ""},
         {"a ghost passes the roof line", kRoofY, 1, 1, 1, 1, false, false, 0, 0, ""},
@@ -106,6 +106,10 @@ TEST_F(Corpses, TheKillRulePlacesMirrorsAndStartsTheCurrentSlotByLineFacingAndFa
         EXPECT_DOUBLE_EQ(current->scaleX(), c.scaleX);
         EXPECT_EQ(current->body()->currentLabel(), c.label);
         EXPECT_TRUE(current->body()->playing());
+        // Mirrored or not, the figure lies where the player hit the line.
+        const engine::Rect lying = current->body()->child("corpse")->stageBounds();
+        const engine::Rect hit = town_.body().coreSensor()->stageBounds();
+        EXPECT_NEAR((lying.left + lying.right) / 2, (hit.left + hit.right) / 2, 20);
         // The player parked: a frozen, hidden ghost waiting on the death fade's first frame.
         EXPECT_EQ(town_.guts().dead, 1);
         EXPECT_EQ(town_.guts().freefalling, 0);

@@ -113,6 +113,7 @@ TEST_P(DemonHolders, TheDemonComesOutWhileTheGhostOverlapsItAndSinksBackWhenHeLe
 INSTANTIATE_TEST_SUITE_P(Cases, DemonHolders, ::testing::Values(
     HolderCase{"blackonblonde by the main building", "cam.main.blackdemon", -150},
     HolderCase{"detritus by the party", "cam.main.gentrybillboard.pilkdemon", -1340},
+    HolderCase{"the party's own, below its figures", "cam.main.gentrybillboard.gentry", -1670},
     HolderCase{"dancing phone on the tutorial road", "cam.main.tutroad2.iphone", -1650},
     HolderCase{"on the death roof", "cam.main.deathroof2.dromdemon", 500, -1100},
     HolderCase{"in the main building's shop front", "cam.main.section1.kreb", -660},
@@ -201,6 +202,26 @@ TEST_F(DemonHolders, AGhostGettingUpOnTheDeathRoofBringsItsDemonOutAndWalkingOnS
     town_.tick(leaving);
     EXPECT_EQ(h.currentFrame(), 1);
     EXPECT_EQ(h.child("demon"), nullptr);
+}
+
+TEST_F(DemonHolders, ThePartysFiguresStayInTheirHolderOnEveryFrameOfItsDemonsWayOut) {
+    engine::Clip& h = holder("cam.main.gentrybillboard.gentry");
+    const char* names[] = {"pilk", "wineguy", "winegirl"};
+    std::vector<const engine::Clip*> figures;
+    for (const char* name : names) {
+        figures.push_back(h.child(name));
+        ASSERT_NE(figures.back(), nullptr) << name;
+    }
+    ASSERT_NE(h.find("pilk.head"), nullptr);
+    ASSERT_NE(h.find("pilk.girl"), nullptr);
+    standOn(-1670, true);
+    for (int f = 2; f <= h.totalFrames(); ++f) {
+        town_.tick();
+        ASSERT_EQ(h.currentFrame(), f);
+        for (size_t i = 0; i < figures.size(); ++i) {
+            EXPECT_EQ(h.child(names[i]), figures[i]) << names[i] << ", the same figure on frame " << f;
+        }
+    }
 }
 
 } // namespace

@@ -282,9 +282,12 @@ TEST_F(SpecialDeaths, InTheNextRunEachScenePlaysAgainAndAMedalWonBeforeShowsNoPo
     town_.tick(200); // the popups close
     auto* popup = dynamic_cast<game::MedalUnlockAlert*>(town_.root().child("medalsunlock"));
     ASSERT_FALSE(popup->playing());
+    const std::string spike = std::string(kSpikePath) + ".spike";
+    ASSERT_EQ(frameOf(spike), 2) << "bloodied by the first run's fall";
     newRun();
     EXPECT_EQ(frameOf(kSpikePath), 1);
     EXPECT_EQ(frameOf(kPairPath), 1);
+    EXPECT_EQ(frameOf(spike), 1) << "the spike is clean again for the new run";
     for (const Spot* s : {&kSpike, &kPair}) {
         SCOPED_TRACE(s->name);
         ASSERT_TRUE(fallInto(*s, 1)) << "the deed is open again";
@@ -293,6 +296,7 @@ TEST_F(SpecialDeaths, InTheNextRunEachScenePlaysAgainAndAMedalWonBeforeShowsNoPo
             EXPECT_FALSE(popup->playing());
         }
         EXPECT_EQ(frameOf(s->scene), s->frames);
+        EXPECT_EQ(frameOf(spike), 2) << "and bloodied by this run's fall";
         EXPECT_EQ(saved(s->medal == 10 ? "medal10" : "medal09"), 1);
     }
 }

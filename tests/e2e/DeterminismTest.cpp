@@ -50,7 +50,7 @@ TEST(Determinism, TheSameSeedAndTouchesGiveTheSameGame) {
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(first, second);
     // Recorded from a run of this build; see the comment at the top before changing it.
-    EXPECT_EQ(fnv1a(first), 0xde85f7f1fd174de5ULL)
+    EXPECT_EQ(fnv1a(first), 0x5bc42aac10ca9a58ULL)
         << "state now hashes to 0x" << std::hex << fnv1a(first) << "\n"
         << first;
 }

@@ -7,6 +7,7 @@
 #include "characters/PartyCrowd.h"
 #include "characters/PositionalSound.h"
 #include "characters/RoofPair.h"
+#include "death/CorpseManager.h"
 #include "game/StateDump.h"
 #include "shell/GameFixture.h"
 #include "world/World.h"
@@ -158,15 +159,72 @@ TEST_F(PartyByTouches, FromTheStreetUpToTheBillboardTheSprayCanAndTheBillboardDe
     ASSERT_TRUE(runUntil([&] { return board.currentFrame() >= 2; }, 100)) << "the board scene begins";
     EXPECT_FALSE(root().facing.get()->visible()) << "the player shows on the board instead";
     ASSERT_NE(board.find("head.head.mouth"), nullptr);
+    // The scene's own hero takes over where the player stands, his head where the hidden player's is.
+    const engine::Clip& playersHead = *root().guts.get()->child("head");
+    auto centreX = [](const engine::Clip& c) { return (c.stageBounds().left + c.stageBounds().right) / 2; };
+    EXPECT_NEAR(centreX(*board.child("head")), centreX(playersHead), 25);
     run(10);
     EXPECT_TRUE(board.find("head.head.mouth")->playing()) << "the board head talks";
     dump("2 the board scene");
+    // Up on the board's catwalk, spraying: his head higher than the board's lower edge.
+    ASSERT_TRUE(runUntil([&] { return board.currentFrame() == 100; }, 100));
+    const engine::Rect boardArt = board.stageBounds();
+    EXPECT_LT(board.child("head")->stageBounds().bottom, boardArt.bottom);
+    EXPECT_TRUE(board.child("head")->visible());
+    ASSERT_TRUE(runUntil([&] { return board.currentFrame() == 241; }, 300));
+    EXPECT_NEAR(centreX(*board.child("head")), centreX(playersHead), 25) << "back down where the player is";
     ASSERT_TRUE(runUntil([&] { return board.currentFrame() == 242; }, 300));
     run(2);
     EXPECT_FALSE(board.playing());
     EXPECT_TRUE(root().facing.get()->visible());
-    EXPECT_NE(board.child("head"), nullptr) << "the painted board keeps the head";
+    EXPECT_EQ(board.child("head"), nullptr) << "the player himself again, no second hero";
+    EXPECT_NE(board.child("face"), nullptr) << "the painted board keeps the face";
     dump("3 the painted board");
+}
+
+TEST_F(PartyByTouches, AGhostWalkedThroughThePartyStreetBringsThePartysDemonOutAndLeavesItToSinkBack) {
+    // Along the tutorial to just short of the party street, and dead there.
+    play("352 tap (loadgraphic_1118).butt\n390 down 1 control.buttRight\n480 up 1 control.buttRight\n");
+    runTo(540);
+    ASSERT_LT(body().x(), -1800);
+    auto& anim = static_cast<game::AnimationClip&>(*root().guts.get());
+    dynamic_cast<game::CorpseManager*>(root().deadbodies.get())->deadstop();
+    run(5);
+    root().facing.get()->setVisible(true);
+    anim.gotoAndPlay("dead1");
+    ASSERT_TRUE(runUntil([&] { return anim.movestate == game::MoveState::Idle; }, 300));
+    ASSERT_EQ(anim.dead, 1);
+    engine::Clip& holder = *world().find("gentrybillboard.gentry");
+    EXPECT_EQ(holder.currentFrame(), 1);
+    dump("1 a ghost short of the party");
+    // Walked by the pad through the party street: the demon comes out while he passes its spot.
+    auto touch = [&](const std::string& what) {
+        auto line = engine::headless::TouchScript::parse(
+            std::to_string(stage().tickCount() + 1) + " " + what + "\n", "scenario");
+        ASSERT_TRUE(line.ok());
+        line.value().dispatch(stage().tickCount() + 1, stage());
+    };
+    touch("down 1 control.buttRight");
+    int most = 1;
+    while (body().x() < -1300 && stage().tickCount() < 1500) {
+        run(1);
+        if (holder.currentFrame() > most) {
+            most = holder.currentFrame();
+            if (most == holder.totalFrames()) {
+                dump("2 the party's demon all the way out");
+            }
+        }
+    }
+    touch("up 1 control.buttRight");
+    EXPECT_GE(body().x(), -1300) << "walked through";
+    EXPECT_EQ(most, holder.totalFrames()) << "the demon came all the way out";
+    ASSERT_TRUE(steps.contains("2 the party's demon all the way out"));
+    EXPECT_EQ(
+        steps["2 the party's demon all the way out"]["clips"]["cam.main.gentrybillboard.gentry"]["frame"],
+        holder.totalFrames());
+    run(holder.totalFrames());
+    EXPECT_EQ(holder.currentFrame(), 1) << "and sank back once he had passed";
+    dump("3 past the party");
 }
 
 TEST_F(PartyByTouches, OnTheDeathRoofTheRoofPairHoldsItsFirstConversation) {

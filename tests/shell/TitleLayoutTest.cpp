@@ -1,6 +1,6 @@
 // The title as the player sees it once the tap button is armed: the dim tint and the TAP TO START strip
-// reach every edge of the window at any aspect ratio, and the button, strip and loading bar keep clear
-// of the sign and of the hero standing below them.
+// reach every edge of the window at any aspect ratio, the button, strip and loading bar keep clear of
+// the sign and of the hero standing below them, and the title's foot hides the hero's head.
 #include "engine/FitTransform.h"
 #include "player/PlayerHead.h"
 #include "shell/GameFixture.h"
@@ -96,6 +96,15 @@ TEST_F(TitleLayout, TheButtonStripAndBarKeepClearOfTheSignTheHeroAndEachOther) {
     for (const auto& p : apart) {
         EXPECT_FALSE(p.a.overlaps(p.b)) << p.what << ": " << show(p.a) << " and " << show(p.b);
     }
+    // The start's framing leaves only the hero's head above the bottom edge: the title's foot hides it,
+    // from the head's top down to the bottom of the layout, across the whole window.
+    const engine::Clip* foot = tap->child("foot");
+    ASSERT_NE(foot, nullptr);
+    const engine::Rect f = foot->stageBounds();
+    const engine::Rect h = head->stageBounds();
+    EXPECT_TRUE(f.top <= h.top && f.bottom >= 768 && f.left <= h.left && f.right >= h.right)
+        << "the foot " << show(f) << ", the hero's head " << show(h);
+    EXPECT_TRUE(f.left <= -640 && f.right >= 1024 + 640) << "the foot " << show(f);
 }
 
 } // namespace

@@ -10,6 +10,16 @@
 #include "world/SectionLife.h"
 #include "world/World.h"
 
+#include <algorithm>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <span>
+#include <unistd.h>
+
 using namespace gametest;
 using game::PerspectiveScrubber;
 
@@ -130,6 +140,122 @@ TEST_F(Sections, EachMemberShowsTheViewOfItsPlaceRelativeToTheCamera) {
     }
 }
 
+/// A member class's view: a layer that stands nearer the viewer and one farther away, each by the
+/// class (or bitmap) name of the child that draws it; "" is the section's own origin, the walking plane.
+struct Depths {
+    const char* member;
+    const char* nearer;
+    const char* farther;
+};
+
+// What stands in front of what, by what the pieces are: props and signs before fronts, fronts before
+// rooms and back walls, the floor's near strips before its far ones, the town before the sky.
+constexpr Depths kDepths[] = {
+    {"superback_406", "", "sky_407"},
+    {"superbacknosky_949", "", "gentryalleybuildings2b_73"},
+    {"superbacknoskycopy_836", "", "dromalleybuilding_1021"},
+    {"assaultplatformre_121", "tutboard1_166", "tutbg02_92"},
+    {"supercapsuletutorialstripetri_114", "asswall_116", "tutTri5nest_120"},
+    {"supercapsuletutorialalley2_72", "tutboard2flap2_169", "tutboard2flap3_165"},
+    {"supercapsuletutorialstripenowall_97", "tutstriper_99", "tutstripernostripe_96"},
+    {"hottubfront_160", "hottubramp_161", "hottubbackrampnest_77"},
+    {"supercapsulecopy_535", "buildleftsold_629", "buildleftroom_561"},
+    {"supercapsulevesk_180", "dumpstatrash_201", "trendleshop_221"},
+    {"supercapsuletop_246", "dinerarrow_256", "plinth4nest_405"},
+    {"supercapsulefront_400", "flagpolebendy0_392", ""},
+    {"supercapsulecopy3_413", "building3wall1_447", "raveback_415"},
+    {"mainroadnewfloorA_69", "roadDrain", "roadManhole"},
+    {"mainroadnewfloorB", "roadDrain", "roadManhole"},
+    {"mainroadnewfloor_53", "roadDrain", "roadManhole"},
+    {"mainroadnewfloorD", "roadDrain", "roadManhole"},
+    {"HoHfloorentradestairsalley_1020", "HoHstairslanding5_797", "HoHfloortexture1entradestairs_795"},
+    {"HoHfloorentradestairs_794", "HoHstairslanding_801", "hohBalustrade"},
+    {"HoHfloorentrade_812", "HoHfloortexture1entrade_813", "HoHcolumns01entrade_817"},
+    {"HoHfloorentradeup_1109", "HoHcolumns01upentrade2_1113", "HoHentradefacadeouterbackcopy_816"},
+    {"HoHmaidenseat_1053", "maidenblock1nest_1057", "HoHsetwall01_954"},
+    {"HoHfloor1_973", "HoHfloortextureelephone_840", "HoHstatuebackwall01_975"},
+    {"HoHfloor1moustache_935", "HoHsprayblock1top_969", "HoHwallbscoreboard_1031"},
+    {"HoHfloor2_952", "oyveynest_957", "HoHwalldrom_955"},
+    {"HoHfloor2epolaroid_959", "epolaroidnest_964", "HoHwallveskpainting_948"},
+    {"HoHfloorhitmen_928", "HoHfloortexturehitmen_929", "HoHwallgrumsetback_933"},
+    {"HoHfloor2b_1028", "curtain2_863", "HoHadjoin01_841"},
+    {"HoHfloorelephone_839", "curtain6_859", "HoHelephonecorner_879"},
+};
+
+TEST_F(Sections, EveryMembersViewsShowItsNearPartsMovingFurtherThanItsFarOnes) {
+    setFlags(1, 1, 1, 1, 1);
+    const std::span<const game::ScrubberMember> members = game::scrubberMembers();
+    EXPECT_EQ(members.size(), std::size(kDepths)) << "a row for every member class";
+    for (const Depths& d : kDepths) {
+        const game::ScrubberMember* m = game::findScrubberMember(d.member);
+        ASSERT_NE(m, nullptr) << d.member;
+        auto* s = dynamic_cast<PerspectiveScrubber*>(root().find(std::string("cam.main.(") + d.member + ")"));
+        if (!s) { // a named instance: the first world child of the class
+            for (const auto& c : world->children()) {
+                if (c->className() == d.member) {
+                    s = dynamic_cast<PerspectiveScrubber*>(c.get());
+                    break;
+                }
+            }
+        }
+        ASSERT_NE(s, nullptr) << d.member;
+        world->hohenterOn = m->gate == game::ScrubGate::NotHallEntrance ? 0 : 1;
+        const auto layer = [&](const char* cls) -> const engine::Clip* {
+            for (const auto& c : s->children()) {
+                if (c->className() == cls) {
+                    return c.get();
+                }
+            }
+            return nullptr;
+        };
+        const engine::Clip* nearer = *d.nearer ? layer(d.nearer) : nullptr;
+        const engine::Clip* farther = *d.farther ? layer(d.farther) : nullptr;
+        ASSERT_TRUE(nearer || !*d.nearer) << d.member << " has no " << d.nearer;
+        ASSERT_TRUE(farther || !*d.farther) << d.member << " has no " << d.farther;
+        const double divvy = 15.0 / m->divisor;
+        // Where a layer stands on the screen (world px from the camera's anchor) in the view of index k.
+        struct View {
+            double nearX, farX;
+            std::vector<double> children;
+        };
+        const auto view = [&](double k, int step) {
+            scrollTo(*s, (k - m->S + 0.5) * divvy, step);
+            View v{world->x() + s->x() + (nearer ? nearer->x() : 0),
+                   world->x() + s->x() + (farther ? farther->x() : 0),
+                   {}};
+            for (const auto& c : s->children()) {
+                v.children.push_back(c->x());
+            }
+            return v;
+        };
+        for (int step : {1, -1}) {
+            // The half's first and last frames: indices 2 and N going left, N - 1 and 0 going right.
+            const double from = step == 1 ? 2 : m->N - 1;
+            const double to = step == 1 ? m->N : 0;
+            const View a = view(from, step);
+            const int firstFrame = s->currentFrame();
+            const View b = view(to, step);
+            EXPECT_EQ(firstFrame, step == 1 ? 2 : m->N + 1) << d.member;
+            EXPECT_EQ(s->currentFrame(), step == 1 ? m->N : 2 * m->N) << d.member;
+            double moved = 0; // the most that a layer moved inside the section between the two frames
+            for (std::size_t i = 0; i < a.children.size(); ++i) {
+                moved = std::max(moved, std::abs(b.children[i] - a.children[i]));
+            }
+            EXPECT_GT(moved, 1.0) << d.member << ": the half's first and last frames show the same picture";
+            const double nearShift = std::abs(b.nearX - a.nearX);
+            const double farShift = std::abs(b.farX - a.farX);
+            EXPECT_GT(nearShift, farShift + 1.0)
+                << d.member << ": " << (*d.nearer ? d.nearer : "its walking plane") << " moves " << nearShift
+                << " px on screen, " << (*d.farther ? d.farther : "its walking plane") << " " << farShift;
+            std::printf(
+                "scrubber %-36s half %-5s frames %3d-%3d: layers move up to %6.1f px in the section; on "
+                "screen the nearer %7.1f px, the farther %7.1f px\n",
+                d.member, step == 1 ? "left" : "right", firstFrame, s->currentFrame(), moved, nearShift,
+                farShift);
+        }
+    }
+}
+
 TEST_F(Sections, AStillWorldOrAnAreaThatIsNotLiveLeavesTheFrameAlone) {
     PerspectiveScrubber& road = section("road2"); // live while the main street is
     setFlags(0, 1, 0, 0, 0);
@@ -175,8 +301,9 @@ TEST_F(Sections, SyncedSiblingsFollowTheirSectionsFrame) {
             for (const char* sib : c.siblings) {
                 const engine::Clip* clip = root().find(std::string("cam.main.") + sib);
                 ASSERT_NE(clip, nullptr) << sib;
-                // A sibling with fewer frames stops on its last.
-                EXPECT_EQ(clip->currentFrame(), std::min(s.currentFrame(), clip->totalFrames())) << sib;
+                // Each sibling has its section's views and shows the one its section shows.
+                EXPECT_EQ(clip->totalFrames(), s.totalFrames()) << sib;
+                EXPECT_EQ(clip->currentFrame(), s.currentFrame()) << sib;
             }
         }
     }
@@ -306,3 +433,75 @@ TEST_F(Sections, AGhostInADemonsZoneStepsItForwardAndAwayFromItBack) {
 }
 
 } // namespace
+
+TEST_F(Sections, ThePartysHomelessManAndWineCouplePlayWhileTheirMarkerIsOnScreen) {
+    PerspectiveScrubber& party = section("gentrybillboard");
+    engine::Clip* marker = party.child("aniFlip");
+    ASSERT_NE(marker, nullptr);
+    engine::Clip* homeless = party.child("homeless");
+    ASSERT_NE(homeless, nullptr) << "the homeless man is a clip of the party's section";
+    ASSERT_GT(homeless->totalFrames(), 1) << "and he moves";
+    const std::vector<engine::Clip*> figures = {homeless, party.find("gentry.wineguy"),
+                                                party.find("gentry.winegirl")};
+    setFlags(0, 1, 0, 0, 0);
+    const double markerHome = marker->x();
+    marker->setX(markerHome + 100000);
+    scrollTo(party, 0, 1);
+    EXPECT_EQ(party.playing2, 0);
+    for (const engine::Clip* f : figures) {
+        ASSERT_NE(f, nullptr);
+        EXPECT_FALSE(f->playing()) << f->name() << " stopped off screen";
+    }
+    marker->setX(markerHome);
+    scrollTo(party, 0, 1);
+    EXPECT_EQ(party.playing2, 1);
+    for (const engine::Clip* f : figures) {
+        EXPECT_TRUE(f->playing()) << f->name() << " played on screen";
+    }
+    const int frame = homeless->currentFrame();
+    run(10);
+    EXPECT_NE(homeless->currentFrame(), frame) << "his loop runs";
+    marker->setX(markerHome + 100000);
+    scrollTo(party, 0, 1);
+    for (const engine::Clip* f : figures) {
+        EXPECT_FALSE(f->playing()) << f->name() << " stopped again";
+    }
+}
+
+/// The party's holder without its wine guy: the party's section drives a clip that is not there.
+class SectionWithoutAFigure : public GameFixture {
+protected:
+    void beforeStart(engine::SymbolLibrary& symbols) override {
+        const auto path = std::filesystem::path(TRENDLE_ASSETS_DIR) / "timelines" / "gentrynest_582.json";
+        std::ifstream in(path);
+        nlohmann::json holder = nlohmann::json::parse(in);
+        auto& layers = holder["layers"];
+        layers.erase(std::remove_if(layers.begin(), layers.end(),
+                                    [](const nlohmann::json& l) { return l.value("name", "") == "wineguy"; }),
+                     layers.end());
+        auto parsed = engine::SymbolLibrary::parse(holder.dump(), "test");
+        ASSERT_TRUE(parsed.ok());
+        symbols.add(std::move(parsed.value()));
+    }
+};
+
+/// The game's log, written to stderr when the game stops, so that the death test can read it.
+std::string gStoppedLog;
+const support::RealGame* gStopping = nullptr;
+extern "C" void writeLogAndStop(int) {
+    gStoppedLog = gStopping ? gStopping->logText() : "";
+    [[maybe_unused]] const auto n = write(2, gStoppedLog.data(), gStoppedLog.size());
+    std::signal(SIGABRT, SIG_DFL);
+    std::raise(SIGABRT);
+}
+
+TEST_F(SectionWithoutAFigure, AClipTheSectionDrivesThatIsMissingStopsTheGameNamingIt) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            gStopping = this;
+            std::signal(SIGABRT, writeLogAndStop);
+            launchToPlay();
+        },
+        "supercapsulecopy_535 gentrybillboard: no clip at \"gentry.wineguy\"");
+}

@@ -62,13 +62,25 @@ def lip_head(symbol, frames, labels, face, mouth):
 
 # --- The kicker ------------------------------------------------------------------------------------------
 
+# The figure's burst, played from its frame 1 at the start of each of the holder's bursts: a wind-up, then
+# from frame 17 to 49 a flurry of kicks, out to his right (toward `hitL`) on the frames where the holder
+# tests the left box (17, 21 ... 49) and the frame after, and out to his left (toward `hitR`) on those where
+# it tests the right one (19, 23 ... 47) and the frame after, then the leg back down.
+KICK_FIGURE_FRAMES, KICK_FIRST, KICK_LAST, KICK_OUT = 58, 17, 49, 75
+
+
+def kick_leg_keys():
+    keys = [key(1, tween=True, rot=0), key(9, tween=True, rot=15), key(KICK_FIRST - 1, tween=True, rot=0)]
+    # each kick held out for two frames, the last one eased back down
+    keys += [key(f, tween=f == KICK_LAST, rot=-KICK_OUT if (f - KICK_FIRST) % 4 == 0 else KICK_OUT)
+             for f in range(KICK_FIRST, KICK_LAST + 1, 2)]
+    return keys + [key(KICK_LAST + 5, rot=0)]
+
+
 def kicker():
-    # The figure: a loop of 16 frames, one kick to each side.
-    leg = [key(1, rot=0), key(2, tween=True, rot=0), key(5, tween=True, rot=-75), key(8, rot=0),
-           key(10, tween=True, rot=0), key(13, tween=True, rot=75), key(16, rot=0)]
-    figure = timeline('talvoFigure', frames=16, layers=[
+    figure = timeline('talvoFigure', frames=KICK_FIGURE_FRAMES, layers=[
         art('talvoLeg', name='legback', x=-8, y=-60),
-        clip('talvoKickLeg', name='leg', x=0, y=-58, keys=leg),
+        clip('talvoKickLeg', name='leg', x=0, y=-58, keys=kick_leg_keys()),
         art('talvoBody', x=-24, y=-128),
         art('talvoHead', x=-20, y=-170),
     ])
@@ -305,5 +317,23 @@ def god():
     return [walker_tl, body, figure, sign_arm, foot_clip, golf, head, effects] + cooldowns + tracks + fx
 
 
+HORSE_FRAMES, HORSE_MOUTH = 400, 366
+
+
+def god_horse():
+    """God's small second clip: he stands on his own, bobbing, and on frame 366 his head `godhead` speaks
+    from its label "mouth". The town does not place it."""
+    head = lip_head('horseGodHead', 60, [('mouth', 2)], [clip('godheadNest2_274'), clip('godeyebrows_275', x=15, y=25)],
+                    ('piece', 'godmouth_276', 24, 46, 5))
+    bob = [key(1, tween=True, y=0), key(HORSE_FRAMES // 2, tween=True, y=-6), key(HORSE_FRAMES, y=0)]
+    horse = timeline('horse1_258', frames=HORSE_FRAMES, layers=[
+        clip('godfigure', sx=0.5, sy=0.5, keys=bob),
+        clip('horseGodHead', name='godhead', x=-17.75, y=-136.5, sx=0.5, sy=0.5, keys=[
+            key(1, tween=True, x=-17.75, y=-136.5), key(HORSE_FRAMES // 2, tween=True, x=-17.75, y=-142.5),
+            key(HORSE_FRAMES, x=-17.75, y=-136.5)]),
+    ])
+    return [head, horse]
+
+
 def timelines():
-    return kicker() + seventh_death() + walkers() + dodgeball() + god()
+    return kicker() + seventh_death() + walkers() + dodgeball() + god() + god_horse()

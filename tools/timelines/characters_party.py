@@ -7,6 +7,7 @@ town's pieces where it has them, and the party's own figures (tools/art/party.py
 import math
 
 from timelines.dsl import *  # noqa: F401,F403
+from timelines import player
 
 # --- The party crowd --------------------------------------------------------------------------------
 CUE_FRAMES = 320  # one frame per second of the party song (its last cue is second 306)
@@ -223,15 +224,73 @@ def billboard():
             clip('nuromoustache_25', name='moustache', x=-19, y=-23),
         ]),
         timeline('billboardHead', layers=[clip('billboardFace', name='head', sx=face_scale, sy=face_scale)]),
+        # The scene's own hero, his head `head` the board's copy of the player's, which wears what he took.
+        timeline('billboardHeroHead', layers=[clip('billboardFace', name='head')]),
         timeline('Timeline_536', frames=BILLBOARD_FRAMES, layers=[
             art('partyBillboard', x=-BOARD_W / 2, y=-BOARD_H),
-            # The head sprayed on, made anew each time the scene starts (its items not worn until the
-            # scene puts on those taken): faint at first, full by the end, and there for good once done.
-            clip('billboardHead', name='head', x=0, y=-36, frm=2, keys=[
+            # The face he sprays on, made anew each time the scene starts: faint at first, full by the
+            # end, and there for good once done.
+            clip('billboardHead', name='face', x=0, y=-36, frm=2, keys=[
                 key(2, tween=True, alpha=0.15), key(200, alpha=1)]),
+            *billboard_hero(),
             clip('billboardGleam', name='billboardgleam', x=-100, y=-40),
         ]),
     ]
+
+
+# The hero of the billboard scene, posed with the player's rig while the player himself is hidden: from
+# where the player stands on the ledge below the board (LEDGE, in the scene's coordinates) he jumps up
+# onto the board's catwalk (landing on frame 7), sprays his face on, stepping along it on the frames of
+# the metal steps, jumps back down (landing on frame 224) and stands where the player shows again on
+# frame 242.
+BILLBOARD_LEDGE = (67, 202)
+HERO_LAST = BILLBOARD_FRAMES - 1
+SPRAY = (player.SPRAY_HIGH, player.SPRAY_LOW)
+
+
+def hero_keys():
+    """(frame, pose, feet x, feet y) of the scene's hero."""
+    lx, ly = BILLBOARD_LEDGE
+    keys = [(2, player.STAND, lx, ly), (4, player.CROUCH, lx, ly), (5, player.TAKEOFF, lx + 6, ly - 70),
+            (6, player.TUCK, lx + 14, ly - 170), (7, player.LAND, 90, 0), (11, player.STAND, 90, 0)]
+    walk = [(61, 90, 72), (72, 72, 55), (97, 55, 30), (113, 30, 5), (137, 5, -20)]  # (step frame, from, to)
+    f, x = 14, 90
+    for step, start, end in walk:
+        while f + 8 < step - 3:
+            keys.append((f, SPRAY[(f // 8) % 2], start, 0))
+            f += 8
+        keys += [(step - 3, player.STAND, start, 0), (step, player.STRIDE_A, (start + end) / 2, 0),
+                 (step + 3, player.STAND, end, 0)]
+        f, x = step + 6, end
+    while f < 212:
+        keys.append((f, SPRAY[(f // 8) % 2], x, 0))
+        f += 8
+    keys += [(214, player.STAND, x, 0), (217, player.CROUCH, x, 0), (219, player.TAKEOFF, x + 20, -30),
+             (221, player.FALLING, x + 55, 90), (224, player.LAND, lx, ly), (230, player.STAND, lx, ly),
+             (HERO_LAST, player.STAND, lx, ly)]
+    return keys
+
+
+def billboard_hero():
+    poses = hero_keys()
+    layers = []
+    for name, piece, _ in player.RIG_LAYERS:
+        ks = []
+        for frame, p, fx, fy in poses:
+            x, y, r = player.place(p)[name]
+            ks.append(key(frame, tween=frame != HERO_LAST, x=round(x + fx, 2), y=round(y + fy, 2), rot=r))
+        if piece in player.BONES:
+            layers.append(clip(player.BONES[piece][0], frm=2, to=HERO_LAST, keys=ks))
+        elif name == 'head':
+            layers.append(clip('billboardHeroHead', name='head', frm=2, to=HERO_LAST, keys=ks))
+        else:  # the hands, open
+            layers.append(art('trendleRigHandOpen', frm=2, to=HERO_LAST,
+                              keys=[key(k['frame'], tween=k.get('tween', False), x=k['x'] - 8, y=k['y'] - 4,
+                                        rot=k['rot']) for k in ks]))
+            if name == 'frontHand':  # and the spray can in it
+                layers.append(rect('can', w=10, h=24, left=-5, top=-4, color='#ff4fa3', frm=2, to=HERO_LAST,
+                                   keys=ks))
+    return layers
 
 
 # --- The flag pole ----------------------------------------------------------------------------------

@@ -73,13 +73,14 @@ CEILING_BOX = (240, 24)
 HANG_BOX = (30, 30)
 ZONE_BOX = (160, 240)
 HOTSPOT_BOX = (120, 200)
-BEAM = '#5a4a3aff'  # the two ceilings that stay visible
+# The two ceilings that stay visible draw a piece of the place they stand in over their box: the hall's
+# gilt lintel and a steel beam under the party roof (art/scenery.py), as large as the box.
+VISIBLE_CEILINGS = {'blocker1_1005': 'ceilingBeam', 'blocker1hohOn_1036': 'hallLintel'}
 
 SIDE_WALLS = ('bookendleft_32', 'bookendright_42', 'bookendrightfreefallspecial_1009', 'bookendleftspecial1_40',
               'bookendrightspecial1_41', 'bookenddeath_15', 'bookendspecialunblocker_39')
 CEILINGS = ('blocker1_1005', 'blocker1hohOn_1036', 'blocker1mainOn_38', 'blocker1tutOn_35', 'blocker1special1_1007',
             'blocker1special2_1010')
-VISIBLE_CEILINGS = ('blocker1_1005', 'blocker1hohOn_1036')
 HANG_POINTS = ('grabber1_1002', 'grabber1mainOn_36', 'grabber1tutOn_34', 'grabber2_1003', 'grabber2hottub_1017',
                'grabber2mainOn_37', 'grabber2tutOn_33')
 TRIGGER_ZONES = ('xtantrumL_43', 'xtantrumR_44', 'zoneturnfootsoundoff_1004')
@@ -97,8 +98,10 @@ def standing_box(symbol, size, frames=1, color=ZONE):
 def world_colliders():
     out = [standing_box(s, WALL_BOX) for s in SIDE_WALLS]
     cw, ch = CEILING_BOX
-    out += [timeline(s, layers=[rect('box', w=cw, h=ch, left=-cw / 2, top=-ch,
-                                     color=BEAM if s in VISIBLE_CEILINGS else ZONE)]) for s in CEILINGS]
+    for s in CEILINGS:
+        look = [art(VISIBLE_CEILINGS[s], x=-cw / 2, y=-ch)] if s in VISIBLE_CEILINGS else []
+        out.append(timeline(s, layers=[rect('box', w=cw, h=ch, left=-cw / 2, top=-ch,
+                                            color=INVISIBLE if look else ZONE)] + look))
     hw, hh = HANG_BOX
     out += [timeline(s, layers=[rect('box', w=hw, h=hh, left=-hw / 2, top=-hh / 2)]) for s in HANG_POINTS]
     out += [standing_box(s, ZONE_BOX) for s in TRIGGER_ZONES]

@@ -155,7 +155,10 @@ def spike_scene():
         clip('deathspikebodynest_502', frm=2, sx=scale, sy=scale, keys=slide(-body_w / 2, -60 - body_h / 2 + 30)),
         clip('deathSkinnest_501', frm=2, sx=scale, sy=scale, keys=slide(-skin_w / 2 - 30, -60 - skin_h / 2 + 40)),
         clip('spikeFigure', frm=2, keys=slide(4, -38)),
-        clip('deathSpikeTip', name='spike'),
+        # The clean spike of frame 1 and the one that the impact steps on are two instances, so that a
+        # scene sent back to frame 1 (the credits) shows a clean spike again.
+        clip('deathSpikeTip', name='spike', to=1),
+        clip('deathSpikeTip', name='spike', frm=2),
     ])
     return [tip, figure, scene]
 
@@ -237,7 +240,10 @@ def spike_section_nest():
     local = lambda at: dict(x=at[0] - SECTION_AT[0], y=at[1] - SECTION_AT[1])  # noqa: E731
     pair = [clip('goblindropper_526', name='dropper')]
     if figures_made_elsewhere():
-        pair = [clip(FIGURES[0], name='vorp1', x=-40), clip(FIGURES[1], name='vorp2', x=40)] + pair
+        # At 0.85 of their size about their feet, so that the glasses scene's close framing of the player
+        # beside them still shows their heads.
+        pair = [clip(FIGURES[0], name='vorp1', x=-40, sx=0.85, sy=0.85),
+                clip(FIGURES[1], name='vorp2', x=40, sx=0.85, sy=0.85)] + pair
     return [
         timeline('roofPairNest', layers=pair),
         timeline('deathspikeNest', layers=[clip('roofPairNest', name='trendles', **local(PAIR_AT)),

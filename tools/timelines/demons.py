@@ -10,6 +10,7 @@ until then it holds a stand-in figure of the same look.
 import os
 
 from timelines.dsl import *  # noqa: F401,F403
+from timelines.figures import party_figures
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 INK, BLOOD, GOLD, CREAM, DUSK, NEON = '#1a1423', '#b3192b', '#e6b43c', '#efe3c6', '#4a5a8c', '#ff4fa3'
@@ -110,12 +111,10 @@ def timelines():
         holder('detritus_564', 'detritusDemon', hit_w=160, hit_h=140),
         holder('demonloadercuckold_393', 'cuckoldDemon', hit_w=60, hit_h=80),
     ]
-    # The party's holder and the singer's carry the characters' own figures (the singer `vesk`, on every
-    # frame, whatever the holder shows); until their tables make the figures, each holds its demon only.
-    for symbol, demon, figure_symbol, hit in (('gentrynest_582', 'partyDemon', None, (120, 180)),
-                                              ('veskloader_326', 'singerDemon', 'vesk_327', (160, 200))):
-        if not made_elsewhere(symbol):
-            extra = (clip(figure_symbol, name='vesk'),) if figure_symbol and made_elsewhere(figure_symbol) else ()
-            out += figure(demon, BLOOD if demon == 'partyDemon' else DUSK, GOLD, height=150, width=64, frames=14)
-            out.append(holder(symbol, demon, hit_w=hit[0], hit_h=hit[1], extra=extra))
+    # The party's holder and the singer's carry the characters' own figures on every frame, whatever the
+    # holder shows: the party's wine couple and pink figure, the singer `vesk`.
+    out += figure('partyDemon', BLOOD, GOLD, height=150, width=64, frames=14)
+    out.append(holder('gentrynest_582', 'partyDemon', hit_w=120, hit_h=180, extra=party_figures()))
+    out += figure('singerDemon', DUSK, GOLD, height=150, width=64, frames=14)
+    out.append(holder('veskloader_326', 'singerDemon', hit_w=160, hit_h=200, extra=(clip('vesk_327', name='vesk'),)))
     return out

@@ -30,6 +30,11 @@ GIRL_FEET = (-1410, -620)
 GIRL = _rel([('winegirlbody_608', -1422.0, -767.0), ('winegirlRarm_603', -1431.5, -766.0),
              ('winegirlLforearm_609', -1353.0, -754.0), ('winegirlRforearm_607', -1344.5, -749.0)], GIRL_FEET)
 GIRL_HEAD = _rel([('winegirlheadnest_605', -1414.5, -831.0), ('winegirlmouf_606', -1391.5, -792.0)], GIRL_FEET)
+HOMELESS_FEET = (-1480, 0)  # on the party street, under the billboard
+HOMELESS = _rel([('homelessblankets_626', -1546.5, -79.0), ('homelessfeet_570', -1408.0, -27.0),
+                 ('homelessbody_624', -1526.5, -136.0), ('homelesshood_569', -1529.0, -197.0),
+                 ('homelessmouth_625', -1502.0, -168.0), ('homelesshand_363', -1463.0, -91.0),
+                 ('homelesssign_567', -1513.0, -148.0)], HOMELESS_FEET)
 MAN_FEET = (-742, -100)
 STREET_MUSICIAN_FEET = (-880, -100)  # the musician's street copy, at the shop front's left end
 MAN = _rel([('whiteguybody_239', -742.0, -157.0), ('cuckoldarm2_241', -755.0, -153.0),
@@ -170,6 +175,24 @@ def wine_girl():
         ('kiss1', 369), ('drink3', 395)])
 
 
+HOMELESS_FRAMES = 48
+
+
+def homeless_man():
+    """The homeless man sitting in his blankets on the party street: he breathes, mutters and holds his cup
+    out to the passers-by, on a loop of 48 frames that the party's section plays while he is on screen."""
+    breathe = [(1, 0, 0, 0), (12, 0, 2, 0), (24, 0, 0, 0), (36, 0, 2, 0), (HOMELESS_FRAMES, 0, 0, 0, False)]
+    nod = [(1, 0, 0, 0), (12, 1, 3, 4), (24, 0, 0, 0), (36, 1, 3, 4), (HOMELESS_FRAMES, 0, 0, 0, False)]
+    mutter = [(1, 0, 0, 0), (6, 0, 3, 0), (10, 0, 0, 0), (28, 0, 0, 0), (32, 0, 3, 0), (36, 0, 0, 0),
+              (HOMELESS_FRAMES, 0, 0, 0, False)]
+    beg = [(1, 0, 0, 0), (16, 10, -6, -14), (30, 10, -6, -14), (HOMELESS_FRAMES, 0, 0, 0, False)]
+    moves = {'homelessbody_624': breathe, 'homelesshood_569': nod, 'homelessmouth_625': mutter,
+             'homelesshand_363': beg, 'homelesssign_567': breathe}
+    layers = [moving(piece, at, moves.get(piece, ()), name='mouth' if piece == 'homelessmouth_625' else None)
+              for piece, at in HOMELESS.items()]
+    return timeline('homelessman', frames=HOMELESS_FRAMES, layers=layers)
+
+
 def walking_man():
     # the walk: a step every 9 frames, a bob and swinging arms
     step = [(1, 0, 0, 0, False), (5, 0, -2, 0), (9, 0, 0, 0, False)]
@@ -191,13 +214,23 @@ def walking_man():
     return [man, path]
 
 
+# The party's demon holder `gentry` stands in the party street below the roof party (its hit area where a
+# ghost walks by); it carries the party's three figures, placed from there (tools/timelines/demons.py).
+GENTRY_HOLDER_AT = (-230, 832)  # in `gentrybillboard`
+
+
+def party_figures():
+    """The party's figures as layers of the holder `gentry`, standing where the layout had them."""
+    dx, dy = GENTRY_AT[0] + GENTRY_HOLDER_AT[0], GENTRY_AT[1] + GENTRY_HOLDER_AT[1]
+    return [
+        clip('winetrendle_592', name='wineguy', x=GUY_FEET[0] - dx, y=GUY_FEET[1] - dy),
+        clip('winegirl_602', name='winegirl', x=GIRL_FEET[0] - dx, y=GIRL_FEET[1] - dy),
+        clip('pilkFigure', name='pilk', x=PILK_FEET[0] - GENTRY_HOLDER_AT[0], y=PILK_FEET[1] - GENTRY_HOLDER_AT[1])]
+
+
 def holders():
     man_at = (MAN_FEET[0] - SECTION1_AT[0], MAN_FEET[1] - SECTION1_AT[1])
     return [
-        timeline('gentryHolder', layers=[
-            clip('winetrendle_592', name='wineguy', x=GUY_FEET[0] - GENTRY_AT[0], y=GUY_FEET[1] - GENTRY_AT[1]),
-            clip('winegirl_602', name='winegirl', x=GIRL_FEET[0] - GENTRY_AT[0], y=GIRL_FEET[1] - GENTRY_AT[1]),
-            clip('pilkFigure', name='pilk', x=PILK_FEET[0], y=PILK_FEET[1])]),
         timeline('peepsHolder', layers=[
             clip('gorvStreet', name='gorv', x=STREET_MUSICIAN_FEET[0] - SECTION1_AT[0],
                  y=STREET_MUSICIAN_FEET[1] - SECTION1_AT[1]),
@@ -210,4 +243,4 @@ FIGURE_PIECES = set(GUY) | set(GUY_HEAD) | set(GIRL) | set(GIRL_HEAD) | set(MAN)
 
 def timelines():
     return [hot_tub_maiden(), hot_tub_back(), *seat_maiden(), *heads(), wine_guy(), wine_girl(), *walking_man(),
-            *holders()]
+            *holders(), homeless_man()]

@@ -5,7 +5,8 @@ views seen while the player goes left (position index k on frame k), frames N + 
 while he goes right (index k on frame 2N - k). Index S is the view head-on, with the player at the
 section's own x; each index step is `divvy` world pixels (15 divided by the member's divisor D).
 
-Each view is made of a few layered art pieces rather than a picture per frame: a piece at depth d (0 on
+Each view is made of a few layered art pieces (or, for a row {"art", "x", "y", "depth"}, a bitmap of the
+section's own) rather than a picture per frame: a piece at depth d (0 on
 the walking plane, towards 1 far away, below 0 in front of it) is shifted by d times the player's
 offset from the head-on spot, linearly between two keyframes per half, which gives true parallax.
 Synced siblings (world clips that the section keeps on its own frame) are laid out the same way.
@@ -54,6 +55,10 @@ def parallax_keys(x, y, depth, D, N, S, scale=1):
 def layers_of(spec, D, N, S):
     out = []
     for row in spec.get('layers', []):
+        if isinstance(row, dict):  # a bitmap of the section's own rather than a town piece
+            fields, keys = parallax_keys(row['x'], row['y'], row['depth'], D, N, S)
+            out.append(art(row['art'], keys=keys, **fields))
+            continue
         piece, x, y, depth = row[:4]
         scale = row[4] if len(row) > 4 and row[4] is not None else 1
         span = row[5] if len(row) > 5 else (None, None)

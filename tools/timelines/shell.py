@@ -40,20 +40,24 @@ def game_root():
 
 # The title's layout, top to bottom: the sign (the title art's, then the world's above the start
 # floor) down to y 405, the tap button centred on y 480, the TAP TO START strip from 556 to 616, the
-# loader bar from 632 to 696, and the hero standing below it, his head at about 712.
+# loader bar from 632 to 696 (gone once full), and the title's foot from 700, over the hero standing below it.
 # The loader's bar: the progress fill grows inside it from the left while the bitmaps are cached
 # (frames 3 to 321).
 LOADER_BAR_AT = ((DESIGN_W - 600) / 2, 632)
 PROGRESS = dict(x=LOADER_BAR_AT[0] + 16, y=LOADER_BAR_AT[1] + 10, w=568, h=28)
 TAP_BUTTON_Y = 480
 TAP_STRIP = (556, 60)
+TITLE_FOOT = 700
 
 
 def precache():
+    # Once full, the bar fades out (frames 322 to 334) before the tap to start comes in over the title.
+    fade = [key(322, alpha=1, tween=True), key(334, alpha=0)]
     return timeline('precache_1', frames=371, layers=[
-        art('loaderBar', frm=1, to=371, x=LOADER_BAR_AT[0], y=LOADER_BAR_AT[1]),
+        art('loaderBar', frm=1, to=371, x=LOADER_BAR_AT[0], y=LOADER_BAR_AT[1], keys=fade),
         rect('progress', w=PROGRESS['w'], h=PROGRESS['h'], color='#ff4fa3', frm=1, to=371, x=PROGRESS['x'],
-             y=PROGRESS['y'], sx=0, keys=[key(1, sx=0), key(3, sx=0, tween=True), key(321, sx=1)]),
+             y=PROGRESS['y'], sx=0, keys=[key(1, sx=0), key(3, sx=0, tween=True), key(321, sx=1),
+                                          key(322, sx=1, alpha=1, tween=True), key(334, sx=1, alpha=0)]),
     ])
 
 
@@ -67,6 +71,10 @@ def tap_to_start():
                  color='#1a1423b3', frm=1, to=51),
             # the words (400 x 56 px, their baseline 42 px down) centred, the baseline at 598
             art('tapToStart', frm=1, to=51, x=(DESIGN_W - 400) / 2, y=598 - 42),
+            # The title's foot: the start's framing shows only the hero's head at the bottom edge (from
+            # y 700), so a band of night (art/scenery.py) closes the title there, across the whole window.
+            art('titleFoot', name='foot', frm=1, to=51, x=-TITLE_MARGIN, y=TITLE_FOOT - 12,
+                sx=(DESIGN_W + 2 * TITLE_MARGIN) / 64),
             clip('tapbutt_1119', name='butt', frm=1, to=51, x=DESIGN_W / 2, y=TAP_BUTTON_Y, alpha=0,
                  keys=[key(1, alpha=0, tween=True), key(30, alpha=1)]),
         ]),
@@ -142,8 +150,9 @@ def medal_sounds():
 
 
 def unlock_popup():
-    # A banner that drops in from above the screen on frames 2 to 12 and leaves on frames 106 to 118.
-    cx, top = DESIGN_W / 2, 18
+    # A banner that drops in from above the screen on frames 2 to 12 and leaves on frames 106 to 118. It
+    # comes to rest just below the tweet card's place (feed.py: y 36 to 212), which would cover it.
+    cx, top = DESIGN_W / 2, 228
     out_y, in_y = -150, top
     drop = [key(1, y=out_y), key(2, y=out_y, tween=True), key(12, y=in_y), key(106, y=in_y, tween=True),
             key(118, y=out_y)]

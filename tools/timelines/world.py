@@ -39,7 +39,8 @@ def symbol_boxes():
     boxes = {}
     for t in body.timelines() + controls.timelines():
         rects = [layer for layer in t['layers'] if layer['kind'] == 'rect']
-        if len(rects) == 1 and len(t['layers']) == 1:
+        # one box, perhaps with a bitmap drawn over it (the two visible ceilings)
+        if len(rects) == 1 and all(layer['kind'] in ('rect', 'art') for layer in t['layers']):
             r = rects[0]
             boxes[t['symbol']] = (r['left'], r['top'], r['w'], r['h'])
     return boxes
@@ -181,6 +182,15 @@ def holder(symbol, *children):
     return timeline(symbol, layers=list(children))
 
 
+# The props that a section keeps on its own frame (deathroof2 by the death spike's section, section2 by the
+# upper street's) have its 240 views, their pieces on the walking plane on every one of them.
+SYNCED_PROP_FRAMES = 240
+
+
+def synced_holder(symbol, *children):
+    return timeline(symbol, frames=SYNCED_PROP_FRAMES, layers=list(children))
+
+
 def scene_props():
     lens = lambda name, x: rect(name, w=14, h=8, left=-7, top=-4, color='#101418', x=x)  # noqa: E731
     return [
@@ -206,12 +216,12 @@ def scene_props():
         # The glasses lying on the roof: the first pair glints (tools/timelines/hall.py), the others lie
         # still.
         timeline('roofGlasses', layers=[lens('l', -8), lens('r', 8)]),
-        holder('deathroof2Holder', blood.roof_clip(), clip('glasses_frame_657', name='glasses1'),
+        synced_holder('deathroof2Holder', blood.roof_clip(), clip('glasses_frame_657', name='glasses1'),
                clip('roofGlasses', name='glasses2', x=30), clip('roofGlasses', name='glasses3', x=-30),
                # The ghost's demon of the roof (tools/timelines/demons.py), where the roof deaths get up.
                clip('dromDemonHolder', name='dromdemon', x=DROMDEMON_AT[0], y=DROMDEMON_AT[1])),
         timeline('streetMoustache', layers=[rect('tache', w=30, h=8, left=-15, top=-8, color='#2b1d14')]),
-        holder('section2Holder', clip('streetMoustache', name='moustache')),
+        synced_holder('section2Holder', clip('streetMoustache', name='moustache')),
         # The spray can by the billboard, its inner can rocking; the billboard's scene (characters_party.py) beside it.
         timeline('sprayCanSpin', frames=12, layers=[
             rect('can', w=12, h=26, left=-6, top=-26, color='#d23c3c', keys=[
@@ -240,8 +250,17 @@ def scene_props():
     ]
 
 
+def diner_sign():
+    """The two lights that blink in turn on the upper street's diner arrow (`section3.dinersign`), which the
+    section plays while the sign is on screen."""
+    light = lambda on: [rect('light', w=14, h=14, left=-7, top=-7, color='#fff4a0', frm=on, to=on + 7)]  # noqa: E731
+    return [timeline('dinerBlip1', frames=16, layers=light(1)), timeline('dinerBlip2', frames=16, layers=light(9)),
+            timeline('dinerSignLights', layers=[clip('dinerBlip1', name='blip1', x=40, y=50),
+                                                clip('dinerBlip2', name='blip2', x=95, y=50)])]
+
+
 def timelines():
-    return scene_props() + [
+    return scene_props() + diner_sign() + [
         world(load_layout()),
         # A demon holder (by the main street's left end, by the couple): its hidden zone `demonHit` and, frame by frame
         # as the ghost stands in it, a demon rising out of the street.
