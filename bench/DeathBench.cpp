@@ -2,6 +2,7 @@
 // corpse in it and with all thirteen corpse slots holding a resting corpse (each with its parallax
 // running, as after a street landing): what the dead cost a frame.
 #include "InPlay.h"
+#include "Memory.h"
 #include "body/AnimationState.h"
 #include "death/CorpseBody.h"
 #include "death/CorpseManager.h"
@@ -13,6 +14,7 @@
 namespace {
 
 void TownTickWithCorpses(benchmark::State& state) {
+    bench::resetPeakMemory();
     bench::InPlay play(state, "trendle-death-bench");
     if (!play.ok()) {
         return;
@@ -56,9 +58,10 @@ void TownTickWithCorpses(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        play.stage().tick();
+        play.tick();
     }
     state.counters["corpses"] = resting;
+    state.counters["peak_MB"] = bench::peakMemoryMiB();
     state.counters["clips"] = double(play.stage().clipCount());
 }
 BENCHMARK(TownTickWithCorpses)->Arg(0)->Arg(13)->Unit(benchmark::kMicrosecond);

@@ -5,6 +5,7 @@
 // footsteps are levelled; with them off, the sections leave them where they stand. The ball throws in
 // both (it ignores the flags).
 #include "InPlay.h"
+#include "Memory.h"
 #include "body/PhysicsBody.h"
 #include "world/World.h"
 
@@ -13,6 +14,7 @@
 namespace {
 
 void UpperFloorsTickWithKnockers(benchmark::State& state) {
+    bench::resetPeakMemory();
     bench::InPlay play(state, "trendle-knockers-bench");
     if (!play.ok()) {
         return;
@@ -36,12 +38,13 @@ void UpperFloorsTickWithKnockers(benchmark::State& state) {
     };
     for (int i = 0; i < 120; ++i) { // the camera up, the sections set to their state
         setFlags();
-        play.stage().tick();
+        play.tick();
     }
     for (auto _ : state) {
         setFlags();
-        play.stage().tick();
+        play.tick();
     }
+    state.counters["peak_MB"] = bench::peakMemoryMiB();
     state.counters["flags_on"] = on ? 1 : 0;
     state.counters["view_y"] = world->y();
     state.counters["clips"] = double(play.stage().clipCount());

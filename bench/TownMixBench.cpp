@@ -2,6 +2,7 @@
 // audio: each iteration mixes one second (44100 frames) in device-sized buffers of 1024 frames, so the
 // time per iteration against 1 s is the share of one core the town's sound takes. Also reports the
 // loudest sample of the sum (the limiter keeps it below full scale).
+#include "Memory.h"
 #include "characters/PositionalSound.h"
 #include "engine/MixerAudio.h"
 
@@ -14,6 +15,7 @@
 namespace {
 
 void BM_MixTheTownsStreams(benchmark::State& state) {
+    bench::resetPeakMemory();
     engine::MixerAudio audio(std::filesystem::path(TRENDLE_ASSETS_DIR) / "sounds");
     int streams = 0;
     for (const game::PositionalSoundRow& row : game::kPositionalSounds) {
@@ -23,6 +25,7 @@ void BM_MixTheTownsStreams(benchmark::State& state) {
             ++streams;
         }
     }
+    audio.settle(); // every stream open before the clock starts
     constexpr int kBuffer = 1024;
     std::vector<float> out(std::size_t(kBuffer) * engine::Mixer::kChannels);
     float peak = 0;
@@ -37,6 +40,7 @@ void BM_MixTheTownsStreams(benchmark::State& state) {
     }
     state.counters["streams"] = streams;
     state.counters["peak"] = peak;
+    state.counters["peak_MB"] = bench::peakMemoryMiB();
 }
 BENCHMARK(BM_MixTheTownsStreams)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 

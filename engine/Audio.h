@@ -9,8 +9,10 @@
 // Ownership: the backend owns its channels. Ids are never reused within a run, so a stale id is
 // harmless: calls on it do nothing and position() returns the last known position (0 if never known).
 //
-// Timing: all calls are made from the game's one thread, between or during ticks. Songs are streamed:
-// play() returns at once and the sound starts before the whole file is decoded. A file that cannot be
+// Timing: all calls are made from the game's one thread, between or during ticks. play() returns at
+// once: no backend opens or decodes a file on the game's thread. Positions, ends and completions follow
+// the game's clock (advance(), once per tick), never a device's, so a run plays the same with every
+// backend. A file that cannot be
 // opened or decoded plays silence on a channel that still answers every call (its position stays 0),
 // and the backend reports the file's name once on standard error.
 #pragma once
@@ -57,8 +59,7 @@ public:
     /// Channels that ended by themselves (not stopped, not looping) since the last call, oldest first.
     virtual std::vector<ChannelId> takeCompleted() = 0;
 
-    /// Moves the backend's clock on by one frame of `frameMs` milliseconds. The SDL backend's sound
-    /// runs on its own clock and ignores this; the headless backend advances its channels by it.
+    /// Moves every channel on by one frame of `frameMs` milliseconds of the game's clock.
     virtual void advance(double frameMs) = 0;
 };
 

@@ -12,7 +12,10 @@ struct Mixer::Voice {
     bool loop = false;
     std::optional<Mp3Stream> stream;
     std::shared_ptr<const std::vector<float>> clip; // shared with the cache that decoded it
+    std::shared_ptr<const Mp3Stream::Pcm16> pcm;    // likewise
     std::size_t clipFrame = 0;
+    bool pending = false;   // silent until its source is supplied
+    double skipToMs = -1.0; // once supplied: where to start (>= 0 until done)
     double positionMs = 0.0;
     bool ended = false;
     bool removed = false;
@@ -48,8 +51,68 @@ ChannelId Mixer::playClip(std::shared_ptr<const std::vector<float>> samples, dou
     return add(std::move(voice), start);
 }
 
+ChannelId Mixer::playClip(std::shared_ptr<const Mp3Stream::Pcm16> samples, double startMs, bool loop) {
+    auto voice = std::make_unique<Voice>();
+    voice->loop = loop;
+    const std::size_t length = samples->frames();
+    voice->pcm = std::move(samples);
+    const double wanted = std::max(0.0, startMs) * sampleRate_ / 1000.0;
+    voice->clipFrame = std::min(length, static_cast<std::size_t>(std::llround(wanted)));
+    const double start = static_cast<double>(voice->clipFrame) * 1000.0 / sampleRate_;
+    return add(std::move(voice), start);
+}
+
 ChannelId Mixer::playSilence() {
     return add(std::make_unique<Voice>(), 0.0);
+}
+
+ChannelId Mixer::playPending(double startMs, bool loop) {
+    auto voice = std::make_unique<Voice>();
+    voice->loop = loop;
+    voice->pending = true;
+    const double start = std::max(0.0, startMs);
+    const ChannelId id = add(std::move(voice), start);
+    const std::lock_guard lock(mutex_);
+    pending_[id] = Pending{start, framesMixed_.load()};
+    return id;
+}
+
+double Mixer::pendingStartMs(ChannelId channel) const {
+    const std::lock_guard lock(mutex_);
+    const auto found = pending_.find(channel);
+    if (found == pending_.end()) {
+        return 0.0;
+    }
+    const auto elapsed = static_cast<double>(framesMixed_.load() - found->second.reservedAt);
+    return found->second.startMs + elapsed * 1000.0 / sampleRate_;
+}
+
+void Mixer::supply(ChannelId channel, Mp3Stream stream) {
+    auto source = std::make_unique<Voice>();
+    source->stream.emplace(std::move(stream));
+    const std::lock_guard lock(mutex_);
+    if (pending_.erase(channel) != 0) {
+        supplied_.push_back({channel, std::move(source)});
+    }
+    // Otherwise the source goes here, with the lock held only while a decoder handle is closed.
+}
+
+void Mixer::supply(ChannelId channel, std::shared_ptr<const Mp3Stream::Pcm16> clip) {
+    auto source = std::make_unique<Voice>();
+    source->pcm = std::move(clip);
+    const std::lock_guard lock(mutex_);
+    if (pending_.erase(channel) != 0) {
+        supplied_.push_back({channel, std::move(source)});
+    }
+}
+
+void Mixer::forget(ChannelId channel) {
+    pending_.erase(channel);
+    finishedOrder_.push_back(channel);
+    while (finishedOrder_.size() > kKeptFinished) {
+        controls_.erase(finishedOrder_.front());
+        finishedOrder_.pop_front();
+    }
 }
 
 ChannelId Mixer::add(std::unique_ptr<Voice> voice, double positionMs) {
@@ -121,6 +184,18 @@ void Mixer::mix(float* out, int frames) {
             voices_.push_back(std::move(voice));
         }
         incoming_.clear();
+        for (Supplied& supplied : supplied_) {
+            for (auto& voice : voices_) {
+                if (voice->id == supplied.id && voice->pending) {
+                    voice->pending = false;
+                    voice->stream = std::move(supplied.source->stream);
+                    voice->pcm = std::move(supplied.source->pcm);
+                    voice->skipToMs = voice->positionMs;
+                    break;
+                }
+            }
+        }
+        supplied_.clear();
         for (auto& voice : voices_) {
             const Control& control = controls_.at(voice->id);
             voice->removed = control.stopped;
@@ -154,6 +229,7 @@ void Mixer::mix(float* out, int frames) {
         voice->gainRight = voice->targetRight;
     }
     limiter_.process(out, frames);
+    framesMixed_ += frames;
 
     std::vector<std::unique_ptr<Voice>> finished; // destroyed after the lock is released
     {
@@ -172,6 +248,7 @@ void Mixer::mix(float* out, int frames) {
         }
         for (auto& voice : voices_) {
             if (voice->removed || voice->ended) {
+                forget(voice->id);
                 finished.push_back(std::move(voice));
             }
         }
@@ -179,9 +256,48 @@ void Mixer::mix(float* out, int frames) {
     }
 }
 
+void Mixer::start(Voice& voice) {
+    double wantedMs = voice.skipToMs;
+    voice.skipToMs = -1.0;
+    if (voice.stream) {
+        if (voice.loop && voice.stream->durationMs() > 0.0) {
+            wantedMs = std::fmod(wantedMs, voice.stream->durationMs());
+        }
+        // The stream was opened a little before now: read on to where the channel stands (a few
+        // buffers at most; never more than a few seconds, whatever happened meanwhile).
+        constexpr double kMostSkippedMs = 5000.0;
+        const double behindMs = std::min(kMostSkippedMs, wantedMs - voice.stream->positionMs());
+        auto behind = static_cast<std::int64_t>(std::llround(behindMs * sampleRate_ / 1000.0));
+        std::vector<float> skipped(static_cast<std::size_t>(1024) * kChannels);
+        while (behind > 0 && !voice.stream->ended()) {
+            const int step = static_cast<int>(std::min<std::int64_t>(behind, 1024));
+            const int got = voice.stream->read(skipped.data(), step, voice.loop);
+            if (got <= 0) {
+                break;
+            }
+            behind -= got;
+        }
+        return;
+    }
+    const auto wanted = static_cast<std::int64_t>(std::llround(wantedMs * sampleRate_ / 1000.0));
+    if (voice.pcm != nullptr) {
+        const std::size_t length = voice.pcm->frames();
+        auto frame = static_cast<std::size_t>(std::max<std::int64_t>(0, wanted));
+        if (frame >= length) {
+            frame = voice.loop && length > 0 ? frame % length : length;
+        }
+        voice.clipFrame = frame;
+    }
+}
+
 void Mixer::render(Voice& voice, int frames) {
     float* scratch = scratch_.data();
     int filled = 0;
+    if (voice.pending) {
+        voice.positionMs += frames * 1000.0 / sampleRate_;
+    } else if (voice.skipToMs >= 0.0) {
+        start(voice);
+    }
     if (voice.stream) {
         filled = voice.stream->read(scratch, frames, voice.loop);
         voice.positionMs = voice.stream->positionMs();
@@ -208,6 +324,39 @@ void Mixer::render(Voice& voice, int frames) {
             filled += static_cast<int>(count);
         }
         // A clip that just reached its end is over (or, looping, back at 0) without waiting a buffer.
+        if (voice.clipFrame >= length) {
+            if (voice.loop) {
+                voice.clipFrame = 0;
+            } else {
+                voice.ended = true;
+            }
+        }
+        voice.positionMs = static_cast<double>(voice.clipFrame) * 1000.0 / sampleRate_;
+    } else if (voice.pcm != nullptr) {
+        const Mp3Stream::Pcm16& pcm = *voice.pcm;
+        const std::size_t length = pcm.frames();
+        const bool mono = pcm.channels == 1;
+        constexpr float kScale = 1.0f / 32767.0f;
+        while (filled < frames) {
+            if (voice.clipFrame >= length) {
+                if (!voice.loop || length == 0) {
+                    voice.ended = !voice.loop;
+                    break;
+                }
+                voice.clipFrame = 0;
+            }
+            const std::size_t count =
+                std::min(length - voice.clipFrame, static_cast<std::size_t>(frames - filled));
+            float* to = scratch + static_cast<std::size_t>(filled) * kChannels;
+            const std::int16_t* from = pcm.samples.data() + voice.clipFrame * (mono ? 1 : 2);
+            for (std::size_t i = 0; i < count; ++i) {
+                const float left = from[mono ? i : 2 * i] * kScale;
+                to[2 * i] = left;
+                to[2 * i + 1] = mono ? left : from[2 * i + 1] * kScale;
+            }
+            voice.clipFrame += count;
+            filled += static_cast<int>(count);
+        }
         if (voice.clipFrame >= length) {
             if (voice.loop) {
                 voice.clipFrame = 0;

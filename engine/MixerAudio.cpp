@@ -1,46 +1,49 @@
 #include "engine/MixerAudio.h"
 
-#include <iostream>
+#include <algorithm>
 #include <utility>
 
 namespace engine {
 
 MixerAudio::MixerAudio(std::filesystem::path soundsFolder, int sampleRate, std::size_t effectBudgetBytes)
-    : soundsFolder_(std::move(soundsFolder)), effectBudgetBytes_(effectBudgetBytes), mixer_(sampleRate) {}
+    : mixer_(sampleRate), loader_(std::move(soundsFolder), mixer_, effectBudgetBytes) {}
 
 ChannelId MixerAudio::play(std::string_view file, double startMs, bool loop, SoundKind kind) {
-    if (kind == SoundKind::Effect) {
-        auto samples = effect(file);
-        return samples != nullptr ? mixer_.playClip(std::move(samples), startMs, loop) : mixer_.playSilence();
+    takeLengths();
+    const auto known = lengths_.find(file);
+    double length = known != lengths_.end() ? known->second : ChannelClock::kUnknownLength;
+    if (length < 0.0 && folderListed_ && !listed_.contains(file)) {
+        length = 0.0; // not in the folder: it fails (the worker still says why, once)
+        lengths_.emplace(std::string(file), 0.0);
+        loader_.request(0, file, kind, loop);
     }
-    if (failed_.contains(file)) {
-        return mixer_.playSilence();
+    const double start = length >= 0.0 ? std::clamp(startMs, 0.0, length) : std::max(0.0, startMs);
+    const ChannelId id = length == 0.0 ? mixer_.playSilence() : mixer_.playPending(start, loop);
+    clock_.start(id, length, start, loop);
+    if (length < 0.0) {
+        waiting_.emplace(std::string(file), id);
     }
-    auto found = seekIndexes_.find(file);
-    if (found == seekIndexes_.end()) {
-        found = seekIndexes_.emplace(std::string(file), Mp3Stream::SeekIndex{}).first;
+    if (length != 0.0) {
+        loader_.request(id, file, kind, loop);
     }
-    auto stream = Mp3Stream::open(soundsFolder_ / file, startMs, mixer_.sampleRate(), &found->second);
-    if (!stream.ok()) {
-        report(file, stream.error());
-        return mixer_.playSilence();
-    }
-    return mixer_.playStream(std::move(stream.value()), loop);
+    return id;
 }
 
 void MixerAudio::stop(ChannelId channel) {
+    clock_.stop(channel);
     mixer_.stop(channel);
 }
 
 double MixerAudio::position(ChannelId channel) const {
-    return mixer_.position(channel);
+    return clock_.position(channel);
 }
 
 bool MixerAudio::playing(ChannelId channel) const {
-    return mixer_.playing(channel);
+    return clock_.playing(channel);
 }
 
 void MixerAudio::setVolume(ChannelId channel, double volume, double pan) {
+    clock_.setVolume(channel, volume, pan);
     mixer_.setVolume(channel, volume, pan);
 }
 
@@ -53,48 +56,37 @@ double MixerAudio::globalVolume() const {
 }
 
 std::vector<ChannelId> MixerAudio::takeCompleted() {
-    return mixer_.takeCompleted();
+    // What the mixer heard end is not what the game waits for: its ends are the game clock's.
+    mixer_.takeCompleted();
+    return clock_.takeCompleted();
 }
 
-void MixerAudio::advance(double /*frameMs*/) {}
-
-std::shared_ptr<const std::vector<float>> MixerAudio::effect(std::string_view file) {
-    if (const auto found = effects_.find(file); found != effects_.end()) {
-        found->second.lastPlay = ++plays_;
-        return found->second.samples;
-    }
-    if (failed_.contains(file)) {
-        return nullptr;
-    }
-    auto samples = Mp3Stream::decodeAll(soundsFolder_ / file, mixer_.sampleRate());
-    if (!samples.ok()) {
-        report(file, samples.error());
-        return nullptr;
-    }
-    auto shared = std::make_shared<const std::vector<float>>(std::move(samples.value()));
-    keptBytes_ += shared->size() * sizeof(float);
-    effects_.emplace(std::string(file), KeptEffect{shared, ++plays_});
-    trimEffects(file);
-    return shared;
+void MixerAudio::advance(double frameMs) {
+    mixer_.takeCompleted();
+    takeLengths();
+    clock_.advance(frameMs);
 }
 
-void MixerAudio::trimEffects(std::string_view keep) {
-    while (keptBytes_ > effectBudgetBytes_ && effects_.size() > 1) {
-        auto oldest = effects_.end();
-        for (auto it = effects_.begin(); it != effects_.end(); ++it) {
-            if (it->first != keep &&
-                (oldest == effects_.end() || it->second.lastPlay < oldest->second.lastPlay)) {
-                oldest = it;
-            }
+void MixerAudio::measureAll() {
+    for (std::string& file : loader_.measureAll()) {
+        listed_.insert(std::move(file));
+    }
+    folderListed_ = true;
+}
+
+void MixerAudio::settle() {
+    loader_.settle();
+    takeLengths();
+}
+
+void MixerAudio::takeLengths() {
+    for (auto& [file, length] : loader_.takeLengths()) {
+        const auto [first, last] = waiting_.equal_range(file);
+        for (auto it = first; it != last; ++it) {
+            clock_.setLength(it->second, length);
         }
-        keptBytes_ -= oldest->second.samples->size() * sizeof(float);
-        effects_.erase(oldest);
-    }
-}
-
-void MixerAudio::report(std::string_view file, const LoadError& error) {
-    if (failed_.emplace(file).second) {
-        std::cerr << "audio: " << error.describe() << '\n';
+        waiting_.erase(first, last);
+        lengths_.emplace(std::move(file), length);
     }
 }
 

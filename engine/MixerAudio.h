@@ -1,28 +1,34 @@
 // MixerAudio: the Audio interface over our own Mixer, for any backend that pulls sound from a mixer
-// (the SDL device's callback, or a test that mixes buffers itself and records them).
+// (the SDL device's callback, a silent clock thread, or a test that mixes buffers itself).
 //
-// Files are looked up by name in the sounds folder given at construction. Streams are opened and
-// seeked in play() and decoded on the mixing thread. The first play of a file from a start past 0
-// reads all its frame headers once (~4 ms per minute of audio) into a seek index, so later starts
-// anywhere in that file seek at once. Effects are decoded whole the first time they play and kept while
-// all kept effects together stay within a byte budget; past it the least recently played go first (a
-// channel still playing one keeps its own share until it ends), so the many long spoken lines of a whole
-// run are not all held at once. A file that fails to open or decode is reported once on
-// standard error and plays on a silent channel (position 0, playing until stopped, never completes).
+// What the game reads of its sound follows the game's clock, exactly as the headless backend: each
+// channel's position, its end and its completion are kept by an engine::ChannelClock that advance()
+// moves on by each tick's milliseconds, so a touch script plays the same run in a window as headless,
+// whatever the device or the machine's load. The mixer only makes the sound heard.
 //
-// Threads: every Audio method runs on the game thread; mixer().mix() runs on the audio thread. The
-// backend that owns this object stops its audio thread before destroying it. advance() does nothing:
-// the mixer's clock is the number of frames mixed.
+// Nothing in play() opens or decodes a file: it reserves a pending channel on the mixer and asks the
+// SoundLoader's worker thread for its source (engine/SoundLoader.h: files are measured once, short
+// effects decoded whole into compact 16-bit samples within a byte budget, songs and long lines streamed
+// and decoded on the mixing thread). A sound whose source is not ready yet starts when it is, at the
+// place it would have reached, so its place on the game's clock never moves. A channel's length comes
+// from the worker's measure; measureAll() measures every file ahead, and until a file's length is known
+// its channels move on from their start and end or wrap as soon as it is. A file that fails is reported
+// once on standard error and plays on a silent channel (position 0, playing until stopped, never
+// completes).
+//
+// Threads: every Audio method runs on the game thread; mixer().mix() runs on the audio thread; the
+// loader has its own. The backend that owns this object stops its audio thread before destroying it.
 #pragma once
 
 #include "engine/Audio.h"
+#include "engine/ChannelClock.h"
 #include "engine/Mixer.h"
+#include "engine/SoundLoader.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -32,7 +38,7 @@ namespace engine {
 class MixerAudio : public Audio {
 public:
     static constexpr int kDefaultSampleRate = 44100;
-    /// Decoded effects kept for their next play: 32 MB is about 95 s of stereo sound at 44.1 kHz.
+    /// Decoded effects kept for their next play: 32 MB is about 6 minutes of mono 16-bit sound.
     static constexpr std::size_t kDefaultEffectBudgetBytes = std::size_t(32) << 20;
 
     explicit MixerAudio(std::filesystem::path soundsFolder, int sampleRate = kDefaultSampleRate,
@@ -46,35 +52,36 @@ public:
     void setGlobalVolume(double volume) override;
     double globalVolume() const override;
     std::vector<ChannelId> takeCompleted() override;
+    /// Moves every channel on by `frameMs` of the game's clock.
     void advance(double frameMs) override;
 
     /// The mixer to pull sound from (its mix() is the one call allowed from the audio thread).
     Mixer& mixer() { return mixer_; }
 
+    /// Measures every sound of the folder on the worker thread, ahead of the game playing them; from
+    /// then on a file that is not in the folder is known to fail at once.
+    void measureAll();
+    /// Waits until the worker has opened and decoded everything asked of it (tests, benchmarks), and
+    /// takes the lengths it measured.
+    void settle();
+
     /// The decoded effects kept for their next play, and their bytes.
-    std::size_t keptEffects() const { return effects_.size(); }
-    std::size_t keptEffectBytes() const { return keptBytes_; }
+    std::size_t keptEffects() const { return loader_.keptEffects(); }
+    std::size_t keptEffectBytes() const { return loader_.keptEffectBytes(); }
+    /// Channels whose state is held on the game's clock.
+    std::size_t heldChannels() const { return clock_.heldChannels(); }
 
 private:
-    struct KeptEffect {
-        std::shared_ptr<const std::vector<float>> samples;
-        std::uint64_t lastPlay = 0;
-    };
-    /// The decoded effect, or nullptr if the file failed (reported once).
-    std::shared_ptr<const std::vector<float>> effect(std::string_view file);
-    /// Lets go of the least recently played effects, except `keep`, until the rest fit the budget.
-    void trimEffects(std::string_view keep);
-    /// Prints the error once per file name and remembers the file as failed.
-    void report(std::string_view file, const LoadError& error);
+    /// Takes the lengths the worker measured and tells the channels waiting for them.
+    void takeLengths();
 
-    std::filesystem::path soundsFolder_;
-    std::map<std::string, KeptEffect, std::less<>> effects_;
-    std::size_t effectBudgetBytes_;
-    std::size_t keptBytes_ = 0;
-    std::uint64_t plays_ = 0;
-    std::set<std::string, std::less<>> failed_; // reported once, then played as silence
-    std::map<std::string, Mp3Stream::SeekIndex, std::less<>> seekIndexes_;
     Mixer mixer_;
+    ChannelClock clock_;
+    std::map<std::string, double, std::less<>> lengths_;
+    std::multimap<std::string, ChannelId, std::less<>> waiting_; // channels of files not measured yet
+    std::set<std::string, std::less<>> listed_;                  // the folder's files, once listed
+    bool folderListed_ = false;
+    SoundLoader loader_; // after the mixer it feeds
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/Mp3Stream.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +18,8 @@ namespace {
 constexpr std::size_t kChunkFloats = 4096;
 // A read that yields nothing this many times in a row is treated as the end of the pass.
 constexpr int kMaxEmptyReads = 8;
+// How far the decoder looks for the next frame after a bad one.
+constexpr long kResyncLimitBytes = 4096;
 
 struct HandleDeleter {
     void operator()(mpg123_handle* handle) const {
@@ -33,6 +36,23 @@ LoadError decodeError(const std::filesystem::path& file, std::string message) {
     return error;
 }
 
+// The decoder reads through stdio's buffer: looking for the next frame in a damaged file it reads byte by
+// byte, which straight from the file would cost a system call a byte (seconds for a few KB of junk).
+mpg123_ssize_t readFile(void* file, void* buffer, std::size_t bytes) {
+    auto* in = static_cast<FILE*>(file);
+    const std::size_t got = std::fread(buffer, 1, bytes, in);
+    return got == 0 && std::ferror(in) != 0 ? -1 : static_cast<mpg123_ssize_t>(got);
+}
+
+off_t seekFile(void* file, off_t offset, int whence) {
+    auto* in = static_cast<FILE*>(file);
+    return fseeko(in, offset, whence) == 0 ? ftello(in) : off_t(-1);
+}
+
+void closeFile(void* file) {
+    std::fclose(static_cast<FILE*>(file));
+}
+
 // Opens `file` for float stereo output at `sampleRate` and reads its first frame, so that a file that
 // is not an MP3 fails here rather than on the audio thread.
 Result<HandlePtr> openHandle(const std::filesystem::path& file, int sampleRate) {
@@ -44,12 +64,24 @@ Result<HandlePtr> openHandle(const std::filesystem::path& file, int sampleRate) 
         return decodeError(file, std::string("cannot create an MP3 decoder: ") + mpg123_plain_strerror(err));
     }
     mpg123_param(handle.get(), MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_FORCE_STEREO | MPG123_GAPLESS, 0.0);
+    // Damage is not searched through for long: a few KB past a bad frame at most, so that a hostile
+    // file costs milliseconds to refuse, never seconds.
+    mpg123_param(handle.get(), MPG123_RESYNC_LIMIT, kResyncLimitBytes, 0.0);
     mpg123_format_none(handle.get());
     if (mpg123_format(handle.get(), sampleRate, MPG123_STEREO, MPG123_ENC_FLOAT_32) != MPG123_OK) {
         return decodeError(file, "the MP3 decoder cannot produce float samples at " +
                                      std::to_string(sampleRate) + " Hz");
     }
-    if (mpg123_open(handle.get(), file.string().c_str()) != MPG123_OK) {
+    FILE* in = std::fopen(file.string().c_str(), "rb");
+    if (in == nullptr) {
+        return decodeError(file, std::string("cannot open sound: ") + std::strerror(errno));
+    }
+    if (mpg123_replace_reader_handle(handle.get(), &readFile, &seekFile, &closeFile) != MPG123_OK) {
+        std::fclose(in);
+        return decodeError(file, std::string("cannot open sound: ") + mpg123_strerror(handle.get()));
+    }
+    if (mpg123_open_handle(handle.get(), in) != MPG123_OK) {
+        // The decoder holds the file from here on and closes it with itself.
         return decodeError(file, std::string("cannot open sound: ") + mpg123_strerror(handle.get()));
     }
     long rate = 0;
@@ -110,20 +142,78 @@ Result<Mp3Stream> Mp3Stream::open(const std::filesystem::path& file, double star
     return stream;
 }
 
-Result<double> Mp3Stream::probeDurationMs(const std::filesystem::path& file) {
+Result<Mp3Stream::Probe> Mp3Stream::probe(const std::filesystem::path& file, double longestMs) {
     constexpr int kProbeRate = 44100;
     auto handle = openHandle(file, kProbeRate);
     if (!handle.ok()) {
         return handle.error();
     }
-    if (mpg123_scan(handle.value().get()) != MPG123_OK) {
-        return decodeError(file, std::string("cannot scan: ") + mpg123_strerror(handle.value().get()));
+    mpg123_handle* h = handle.value().get();
+    Probe probe;
+    // Before the walk the length is the info frame's claim (or a guess from the file's size).
+    const off_t claimed = mpg123_length(h);
+    if (mpg123_scan(h) != MPG123_OK) {
+        return decodeError(file, std::string("cannot scan: ") + mpg123_strerror(h));
     }
-    const off_t length = mpg123_length(handle.value().get());
+    const off_t length = mpg123_length(h);
     if (length < 0) {
         return decodeError(file, "cannot tell the length");
     }
-    return framesToMs(length, kProbeRate);
+    probe.durationMs = framesToMs(length, kProbeRate);
+    probe.claimedMs = claimed > 0 ? framesToMs(claimed, kProbeRate) : 0.0;
+    if (probe.durationMs > longestMs) {
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%g", longestMs / 1000.0);
+        return decodeError(file, std::string("the sound is longer than ") + seconds +
+                                     " s, longer than any sound of the game");
+    }
+    off_t* offsets = nullptr;
+    off_t step = 0;
+    std::size_t fill = 0;
+    if (mpg123_index(h, &offsets, &step, &fill) == MPG123_OK && fill > 0) {
+        probe.index.offsets.assign(offsets, offsets + fill);
+        probe.index.step = step;
+    }
+    return probe;
+}
+
+std::string Mp3Stream::cutShort(const std::filesystem::path& file, const Probe& probe) {
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  ": the file is cut short (it promises %.1f s, holds %.1f s); playing what it holds",
+                  probe.claimedMs / 1000.0, probe.durationMs / 1000.0);
+    return file.string() + text;
+}
+
+Result<double> Mp3Stream::probeDurationMs(const std::filesystem::path& file) {
+    auto probed = probe(file);
+    if (!probed.ok()) {
+        return probed.error();
+    }
+    return probed.value().durationMs;
+}
+
+Result<Mp3Stream::Pcm16> Mp3Stream::decodeCompact(const std::filesystem::path& file, int sampleRate,
+                                                  double maxMs) {
+    auto whole = decodeAll(file, sampleRate, maxMs);
+    if (!whole.ok()) {
+        return whole.error();
+    }
+    const std::vector<float>& stereo = whole.value();
+    bool mono = true;
+    for (std::size_t i = 0; i + 1 < stereo.size() && mono; i += 2) {
+        mono = stereo[i] == stereo[i + 1];
+    }
+    const auto toPcm = [](float v) {
+        return static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
+    };
+    Pcm16 pcm;
+    pcm.channels = mono ? 1 : 2;
+    pcm.samples.reserve(mono ? stereo.size() / 2 : stereo.size());
+    for (std::size_t i = 0; i < stereo.size(); i += mono ? 2 : 1) {
+        pcm.samples.push_back(toPcm(stereo[i]));
+    }
+    return pcm;
 }
 
 Result<std::vector<float>> Mp3Stream::decodeAll(const std::filesystem::path& file, int sampleRate,

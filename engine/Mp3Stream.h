@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 struct mpg123_handle_struct;
@@ -44,6 +45,27 @@ public:
     static Result<Mp3Stream> open(const std::filesystem::path& file, double startMs, int sampleRate,
                                   SeekIndex* index = nullptr);
 
+    /// The longest sound the game has is a few minutes of song; a file that holds more than this (or a
+    /// damaged one whose frames claim more) is refused rather than played for hours.
+    static constexpr double kLongestSoundMs = 15 * 60 * 1000.0;
+
+    /// What one walk over a file's frame headers tells, without decoding: its exact length, where its
+    /// frames start (for seeking), and the length its header claimed.
+    struct Probe {
+        double durationMs = 0.0;
+        double claimedMs = 0.0; ///< what the encoder's info frame (or the file's size) promised; 0 if nothing
+        SeekIndex index;
+        /// True when the header promised clearly more than the file holds (a file cut short).
+        bool truncated() const { return claimedMs > durationMs * 1.02 + 50.0; }
+    };
+
+    /// Walks the frame headers of `file` (about 4 ms per minute of audio). A file longer than
+    /// `longestMs` is a LoadError saying so.
+    static Result<Probe> probe(const std::filesystem::path& file, double longestMs = kLongestSoundMs);
+
+    /// The message for a file that holds less than it promised ("... is cut short ..."), naming it.
+    static std::string cutShort(const std::filesystem::path& file, const Probe& probe);
+
     /// The exact length of `file` in milliseconds, found by walking the frame headers without decoding.
     static Result<double> probeDurationMs(const std::filesystem::path& file);
 
@@ -55,6 +77,19 @@ public:
     /// actually decoded, whatever length the file's header claims.
     static Result<std::vector<float>> decodeAll(const std::filesystem::path& file, int sampleRate,
                                                 double maxMs = kMaxDecodeAllMs);
+
+    /// A whole sound decoded compactly: 16-bit samples, one channel when both sides are the same (a mono
+    /// file), interleaved left-right otherwise. A quarter or half of the float stereo it decodes to.
+    struct Pcm16 {
+        std::vector<std::int16_t> samples;
+        int channels = 2;
+        std::size_t frames() const { return channels > 0 ? samples.size() / std::size_t(channels) : 0; }
+        std::size_t bytes() const { return samples.size() * sizeof(std::int16_t); }
+    };
+
+    /// decodeAll() kept as Pcm16.
+    static Result<Pcm16> decodeCompact(const std::filesystem::path& file, int sampleRate,
+                                       double maxMs = kMaxDecodeAllMs);
 
     Mp3Stream(Mp3Stream&& other) noexcept;
     Mp3Stream& operator=(Mp3Stream&& other) noexcept;

@@ -12,8 +12,8 @@
 # With REPLAY_SAVE_DIR=DIR the game keeps its save in DIR (left in place afterwards) instead of a fresh
 # temporary folder, so a run can start from a given save (tools/hottub_window.sh).
 # The window runs in real time (60 ticks a second on the title, 30 in play). Needs Xvfb and convert.
-# Sound that the game waits for (a line's end) plays by the sound device's clock here and by the tick
-# in the tests, so a long script may drift by a few ticks after such a wait.
+# What the game reads of its sound (a line's end, its position) follows the ticks here as in the tests,
+# so the window plays the same run as headless, tick for tick.
 set -euo pipefail
 
 (($# >= 4)) || { sed -n '2,16p' "$0" >&2; exit 2; }

@@ -50,29 +50,9 @@ void HeadlessAudio::RecordLog::trim() {
 
 HeadlessAudio::HeadlessAudio(std::filesystem::path soundsFolder) : soundsFolder_(std::move(soundsFolder)) {}
 
-HeadlessAudio::Channel* HeadlessAudio::channel(ChannelId id) {
-    return id >= 1 && id <= channels_.size() ? &channels_[id - 1] : nullptr;
-}
-
-const HeadlessAudio::Channel* HeadlessAudio::channel(ChannelId id) const {
-    return id >= 1 && id <= channels_.size() ? &channels_[id - 1] : nullptr;
-}
-
-void HeadlessAudio::leavePlaying(ChannelId id) {
-    const auto found = std::lower_bound(playing_.begin(), playing_.end(), id);
-    if (found != playing_.end() && *found == id) {
-        playing_.erase(found);
-    }
-}
-
 ChannelId HeadlessAudio::play(std::string_view file, double startMs, bool loop, SoundKind kind) {
     const ChannelId id = nextId_++;
-    Channel fresh;
-    fresh.durationMs = durationMs(file);
-    fresh.positionMs = std::clamp(startMs, 0.0, fresh.durationMs);
-    fresh.loop = loop;
-    channels_.push_back(fresh);
-    playing_.push_back(id);
+    clock_.start(id, durationMs(file), startMs, loop);
 
     Record record;
     record.frame = frame_;
@@ -90,10 +70,7 @@ void HeadlessAudio::stop(ChannelId id) {
     if (id == 0) {
         return;
     }
-    if (Channel* found = channel(id); found != nullptr && found->playing) {
-        found->playing = false;
-        leavePlaying(id);
-    }
+    clock_.stop(id);
     Record record;
     record.frame = frame_;
     record.command = Command::Stop;
@@ -102,13 +79,11 @@ void HeadlessAudio::stop(ChannelId id) {
 }
 
 double HeadlessAudio::position(ChannelId id) const {
-    const Channel* found = channel(id);
-    return found == nullptr ? 0.0 : found->positionMs;
+    return clock_.position(id);
 }
 
 bool HeadlessAudio::playing(ChannelId id) const {
-    const Channel* found = channel(id);
-    return found != nullptr && found->playing;
+    return clock_.playing(id);
 }
 
 void HeadlessAudio::setVolume(ChannelId id, double volume, double pan) {
@@ -121,10 +96,7 @@ void HeadlessAudio::setVolume(ChannelId id, double volume, double pan) {
     record.channel = id;
     record.volume = std::clamp(volume, 0.0, 1.0);
     record.pan = std::clamp(pan, -1.0, 1.0);
-    if (Channel* found = channel(id)) {
-        found->volume = record.volume;
-        found->pan = record.pan;
-    }
+    clock_.setVolume(id, record.volume, record.pan);
     records.push(std::move(record));
 }
 
@@ -142,54 +114,33 @@ double HeadlessAudio::globalVolume() const {
 }
 
 std::vector<ChannelId> HeadlessAudio::takeCompleted() {
-    return std::exchange(completed_, {});
+    return clock_.takeCompleted();
 }
 
 void HeadlessAudio::advance(double frameMs) {
     ++frame_;
-    // Only playing channels are walked; the ones that end here leave the walk (ids stay in order).
-    std::size_t kept = 0;
-    for (const ChannelId id : playing_) {
-        Channel& c = channels_[id - 1];
-        playing_[kept++] = id;
-        if (c.durationMs <= 0.0) {
-            continue;
-        }
-        c.positionMs += frameMs;
-        if (c.positionMs < c.durationMs) {
-            continue;
-        }
-        if (c.loop) {
-            c.positionMs = std::fmod(c.positionMs, c.durationMs);
-        } else {
-            c.positionMs = c.durationMs;
-            c.playing = false;
-            completed_.push_back(id);
-            --kept;
-        }
-    }
-    playing_.resize(kept);
+    clock_.advance(frameMs);
 }
 
 double HeadlessAudio::volume(ChannelId id) const {
-    const Channel* found = channel(id);
-    return found == nullptr ? 1.0 : found->volume;
+    return clock_.volume(id);
 }
 
 double HeadlessAudio::pan(ChannelId id) const {
-    const Channel* found = channel(id);
-    return found == nullptr ? 0.0 : found->pan;
+    return clock_.pan(id);
 }
 
 double HeadlessAudio::durationMs(std::string_view file) {
     if (const auto found = durations_.find(file); found != durations_.end()) {
         return found->second;
     }
-    const auto probed = Mp3Stream::probeDurationMs(soundsFolder_ / file);
+    const auto probed = Mp3Stream::probe(soundsFolder_ / file);
     if (!probed.ok()) {
         std::cerr << "audio: " << probed.error().describe() << '\n';
+    } else if (probed.value().truncated()) {
+        std::cerr << "audio: " << Mp3Stream::cutShort(soundsFolder_ / file, probed.value()) << '\n';
     }
-    const double duration = probed.ok() ? probed.value() : 0.0;
+    const double duration = probed.ok() ? probed.value().durationMs : 0.0;
     durations_.emplace(std::string(file), duration);
     return duration;
 }

@@ -7,8 +7,13 @@
 // duration ends there and is reported by takeCompleted(). Durations are read once per file with
 // libmpg123, walking frame headers without decoding.
 //
+// The channels themselves are an engine::ChannelClock, the same the mixer backend keeps, so the game
+// hears its sound end at the same tick with either backend.
+//
 // Cost: advance() walks only the channels still playing; a stopped or ended channel leaves that walk
-// and keeps just its last position, volume and pan. The records keep the most recent ones only
+// and keeps just its last position, volume and pan, among the most recent ChannelClock::kKeptFinished
+// finished ones, so an idle run of any length holds no more memory at its end than early on. The
+// records keep the most recent ones only
 // (RecordLog's limit), so a run of any length holds a bounded log and a tick late in a long run costs
 // what it cost early on.
 //
@@ -19,6 +24,7 @@
 #pragma once
 
 #include "engine/Audio.h"
+#include "engine/ChannelClock.h"
 
 #include <cstddef>
 #include <deque>
@@ -110,28 +116,14 @@ public:
     RecordLog records;
 
     /// Channels that advance() walks: those still playing.
-    std::size_t playingChannels() const { return playing_.size(); }
+    std::size_t playingChannels() const { return clock_.playingChannels(); }
+    /// Channels whose state is held: the playing ones and the most recently finished.
+    std::size_t heldChannels() const { return clock_.heldChannels(); }
 
 private:
-    struct Channel {
-        double durationMs = 0.0;
-        double positionMs = 0.0;
-        double volume = 1.0;
-        double pan = 0.0;
-        bool loop = false;
-        bool playing = true;
-    };
-
-    /// The channel of `id`, or nullptr for 0 and ids never handed out.
-    Channel* channel(ChannelId id);
-    const Channel* channel(ChannelId id) const;
-    void leavePlaying(ChannelId id);
-
     std::filesystem::path soundsFolder_;
-    std::vector<Channel> channels_;  // channel id - 1 -> its state; ids are handed out in order
-    std::vector<ChannelId> playing_; // the ids still playing, in increasing order
+    ChannelClock clock_;
     std::map<std::string, double, std::less<>> durations_;
-    std::vector<ChannelId> completed_;
     double globalVolume_ = 1.0;
     ChannelId nextId_ = 1;
     int frame_ = 0;

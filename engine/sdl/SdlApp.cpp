@@ -7,8 +7,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
+#include <iterator>
 #include <ostream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
 
 namespace engine::sdl {
 
@@ -36,6 +41,28 @@ int touchFinger(SDL_FingerID id) {
 
 double milliseconds(std::uint64_t counts, std::uint64_t frequency) {
     return 1000.0 * static_cast<double>(counts) / static_cast<double>(frequency);
+}
+
+/// Milliseconds since the process started (Linux: its start time in /proc/self/stat against the boot
+/// clock); -1 where that cannot be read.
+double msSinceLaunch() {
+    std::ifstream stat("/proc/self/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const auto close = text.rfind(')');
+    timespec now{};
+    if (close == std::string::npos || clock_gettime(CLOCK_BOOTTIME, &now) != 0) {
+        return -1.0;
+    }
+    std::istringstream fields(text.substr(close + 2));
+    std::string field;
+    for (int i = 3; i < 22 && fields >> field; ++i) {
+    }
+    unsigned long long startTicks = 0;
+    if (!(fields >> startTicks)) {
+        return -1.0;
+    }
+    const double startMs = 1000.0 * double(startTicks) / double(sysconf(_SC_CLK_TCK));
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6 - startMs;
 }
 
 } // namespace
@@ -247,7 +274,8 @@ bool SdlApp::saveScreenshot(const std::filesystem::path& path) {
 // away.
 struct SdlApp::LoopState {
     std::uint64_t frequency = SDL_GetPerformanceFrequency();
-    std::uint64_t last = 0; ///< the performance counter when `due` was last brought up to date
+    double firstFrameMs = -1.0; ///< when the first frame was shown, in ms after the process started
+    std::uint64_t last = 0;     ///< the performance counter when `due` was last brought up to date
     std::uint64_t due = 0;
     int rate = 60;
     // Totals for the verbose report.
@@ -308,8 +336,10 @@ void SdlApp::runDueTicks(Stage& stage, const RunOptions& opts, LoopState& loop) 
         if (opts.beforeTick) {
             opts.beforeTick(stage.tickCount() + 1);
         }
-        stage.tick();
+        // The sound moves on a frame before the tick, as the headless runner does, so the tick sees the
+        // same positions and ends in both.
         stage.audio().advance(1000.0 / loop.rate);
+        stage.tick();
         loop.due -= loop.frequency;
         ++loop.ticksThisPass;
         ++loop.ticksRun;
@@ -382,6 +412,7 @@ void SdlApp::finishRun(LoopState& loop, bool verbose) {
              << milliseconds(loop.drawCounts, loop.frequency) / n << " ms, present "
              << milliseconds(loop.presentCounts, loop.frequency) / n << " ms; last draw "
              << renderer_->lastStats().quads << " quads (" << renderer_->lastStats().culled << " culled)\n";
+        log_ << "first frame shown " << loop.firstFrameMs << " ms after launch\n";
     }
 }
 
@@ -395,6 +426,7 @@ int SdlApp::run(Stage& stage, const RunOptions& opts) {
     // paid before the clock starts, so it makes no frame late; the start's frame is shown.
     renderer_->warmUp(stage);
     SDL_RenderPresent(sdlRenderer_);
+    loop.firstFrameMs = msSinceLaunch();
 
     // The one place where wall-clock time becomes ticks (runDueTicks).
     loop.last = SDL_GetPerformanceCounter();

@@ -22,8 +22,8 @@
 //      stage.tick() run as whole frames of 1 / stage.frameRate() have passed, at most kMaxTicksPerPass;
 //      whole frames beyond that are dropped, so a stall never spirals. Before each tick,
 //      opts.beforeTick (when set) gets the number of the tick about to run (stage.tickCount() + 1), the
-//      place where a scripted run dispatches its touches, as the headless runner does; each tick is
-//      followed by audio.advance(1000.0 / rate).
+//      place where a scripted run dispatches its touches, as the headless runner does; then, as there,
+//      audio.advance(1000.0 / rate) and the tick.
 //   3. Draw once, take the screenshots that are due, present (with vsync when asked for), then sleep
 //      until the next tick is due when the present came back early.
 //
@@ -73,7 +73,7 @@ struct RunOptions {
     std::uint64_t maxFrames = 0; ///< stop after this many ticks; 0 runs until the window closes
     /// (tick, path of a .bmp file) pairs, in any order.
     std::vector<std::pair<std::uint64_t, std::filesystem::path>> screenshots;
-    bool verbose = false; ///< print the renderer, tick count and average frame times at exit
+    bool verbose = false; ///< print the renderer, tick count, average frame times and launch time at exit
     /// Called before each tick with the number of the tick about to run; empty for none.
     std::function<void(std::uint64_t tick)> beforeTick;
     /// What the keys and the gamepads' buttons hold, as fingers on the controls (engine/KeyFingers.h).

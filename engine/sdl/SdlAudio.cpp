@@ -10,6 +10,9 @@
 namespace engine::sdl {
 
 SdlAudio::SdlAudio(std::filesystem::path soundsFolder) : MixerAudio(std::move(soundsFolder), kSampleRate) {
+    // Every file's length is known long before the game plays it (a few ms per minute of sound, off the
+    // game's thread).
+    measureAll();
     if (const char* wavPath = std::getenv("TRENDLE_AUDIO_WAV"); wavPath != nullptr && *wavPath != '\0') {
         auto writer = WavWriter::create(wavPath, kSampleRate, Mixer::kChannels);
         if (writer.ok()) {

@@ -1,8 +1,9 @@
 // SdlAudio: the Audio backend that plays through an SDL2 audio device.
 //
 // Opens the default device at 44100 Hz, float32 stereo, 1024-frame buffers; SDL's audio thread calls
-// our callback, which pulls one buffer from the Mixer (see engine/Mixer.h for the threading rules). The
-// sound runs on the device's clock, so advance() does nothing. It is a MixerAudio (files found in the
+// our callback, which pulls one buffer from the Mixer (see engine/Mixer.h for the threading rules). What
+// the game reads of its sound (positions, ends) follows the game's clock through advance(), the device
+// only plays it (see engine/MixerAudio.h). It is a MixerAudio (files found in the
 // sounds folder, every Audio call made from the game thread) with a device that pulls its mixer.
 //
 // No device (no sound card, CI, Xvfb without a sound server): one message goes to standard error and

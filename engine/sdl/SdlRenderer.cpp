@@ -352,15 +352,27 @@ const SdlRenderer::TextTexture* SdlRenderer::textTexture(const TextKey& key) {
     return &texts_.emplace(key, made).first->second;
 }
 
+int SdlRenderer::textPixels(double size) {
+    if (!(size > kExactTextPixels)) {
+        return static_cast<int>(std::clamp(std::lround(size), 1L, long(kExactTextPixels)));
+    }
+    const double step = std::ceil(std::log(size / kExactTextPixels) / std::log(1.2));
+    return static_cast<int>(
+        std::min<double>(kMostTextPixels, std::ceil(kExactTextPixels * std::pow(1.2, step))));
+}
+
 void SdlRenderer::drawText(const Clip& clip, const Matrix& m, double alpha) {
     const Color& c = clip.color();
     const std::uint8_t a = toByte(alpha * c.a / 255.0);
     if (a == 0 || clip.text().empty() || !(clip.textSize() > 0)) {
         return;
     }
-    // Render at the size the text shows on screen, so it stays sharp at any fit and scale.
+    // Render at the size the text shows on screen, so it stays sharp at any fit and scale; past
+    // kExactTextPixels in steps of a fifth (a zoom shows a handful of sizes, not a new one each frame), and
+    // never past kMostTextPixels: a long text zoomed in would make a texture of tens of MB, which is slow to
+    // make (a few hundred ms) and is scaled up as smoothly from there.
     const double onScreen = std::sqrt(std::abs(m.a * m.d - m.b * m.c));
-    const int pixelSize = static_cast<int>(std::clamp(std::lround(clip.textSize() * onScreen), 1L, 400L));
+    const int pixelSize = textPixels(clip.textSize() * onScreen);
     const double pixelsPerUnit = pixelSize / clip.textSize();
     const Rect& box = clip.box();
     TextKey key;

@@ -92,6 +92,12 @@ public:
     static constexpr std::size_t kPrefetchBytesPerDraw = std::size_t(4) << 20;
     /// A text texture not drawn for this many draws is dropped.
     static constexpr std::uint64_t kTextKeepDraws = 120;
+    /// Text is rendered at its size on screen up to this many pixels, then in steps of a fifth up to
+    /// kMostTextPixels, and scaled up from there.
+    static constexpr int kExactTextPixels = 48;
+    static constexpr int kMostTextPixels = 128;
+    /// The pixel size a text of `size` pixels on screen is rendered at.
+    static int textPixels(double size);
     /// Pixel size of warmUp()'s sample text.
     static constexpr int kWarmUpTextSize = 16;
 

@@ -38,8 +38,15 @@ private:
 
 class MixerBackend : public Backend {
 public:
+    // As the window's backend does at launch, every file is measured before the game plays one.
+    MixerBackend() {
+        audio_.measureAll();
+        audio_.settle();
+    }
     Audio& audio() override { return audio_; }
     void run(double ms) override {
+        audio_.settle();
+        audio_.advance(ms);
         std::vector<float> out(1024 * 2);
         for (int left = audiotest::framesOf(ms); left > 0; left -= 1024) {
             audio_.mixer().mix(out.data(), std::min(left, 1024));

@@ -138,3 +138,64 @@ TEST(HeadlessAudio, TheRecordsKeepTheLatestAndCountEveryOne) {
 }
 
 } // namespace
+
+namespace {
+
+// An idle run plays its footsteps and ambience for ever: the table of channels holds the playing ones
+// and the latest finished ones only, so its memory is flat however long the run.
+TEST(HeadlessAudio, ARunOfAnyLengthHoldsABoundedTableOfChannels) {
+    HeadlessAudio audio(fixtures());
+    audio.records.setLimit(0);
+    const auto song = audio.play(audiotest::kToneOneSecond, 0.0, true, SoundKind::Stream);
+    const std::size_t plays = 3 * engine::ChannelClock::kKeptFinished;
+    engine::ChannelId first = 0, last = 0;
+    for (std::size_t i = 0; i < plays; ++i) {
+        last = audio.play(audiotest::kToneHalfSecond, 0.0, false, SoundKind::Effect);
+        first = first == 0 ? last : first;
+        audio.advance(250.0);
+        audio.advance(250.0);
+        audio.takeCompleted();
+    }
+    EXPECT_EQ(audio.heldChannels(), engine::ChannelClock::kKeptFinished + 1);
+    EXPECT_TRUE(audio.playing(song));
+    EXPECT_NEAR(audio.position(last), 500.0, 0.05) << "a recent end keeps its place";
+    EXPECT_EQ(audio.position(first), 0.0) << "a long-gone one reads as unknown";
+    EXPECT_FALSE(audio.playing(first));
+}
+
+// A channel whose file's length comes later (the window's loader measures off the game's thread) moves on
+// from its start meanwhile and ends or wraps as soon as it is told, where it would have.
+TEST(ChannelClock, AChannelOfUnknownLengthEndsOrWrapsOnceItIsKnown) {
+    engine::ChannelClock clock;
+    clock.start(1, engine::ChannelClock::kUnknownLength, 100.0, false);
+    clock.start(2, engine::ChannelClock::kUnknownLength, 100.0, true);
+    clock.start(3, engine::ChannelClock::kUnknownLength, 0.0, false);
+    clock.advance(600.0);
+    EXPECT_NEAR(clock.position(1), 700.0, 1e-9);
+    EXPECT_TRUE(clock.playing(1));
+    EXPECT_TRUE(clock.takeCompleted().empty());
+    clock.setLength(1, 500.0);
+    clock.setLength(2, 500.0);
+    clock.setLength(3, 1000.0);
+    EXPECT_EQ(clock.takeCompleted(), std::vector<engine::ChannelId>{1});
+    EXPECT_NEAR(clock.position(1), 500.0, 1e-9);
+    EXPECT_NEAR(clock.position(2), 200.0, 1e-9);
+    EXPECT_TRUE(clock.playing(2));
+    clock.advance(400.0);
+    EXPECT_EQ(clock.takeCompleted(), std::vector<engine::ChannelId>{3});
+
+    // Stepped again once known, a looping channel stands to the bit where one that knew its length
+    // stands: wrapping at each pass is not the same arithmetic as one wrap at the end.
+    engine::ChannelClock known;
+    engine::ChannelClock late;
+    known.start(1, 1234.5678, 0.0, true);
+    late.start(1, engine::ChannelClock::kUnknownLength, 0.0, true);
+    for (int i = 0; i < 1000; ++i) {
+        known.advance(1000.0 / 60.0);
+        late.advance(1000.0 / 60.0);
+    }
+    late.setLength(1, 1234.5678);
+    EXPECT_EQ(late.position(1), known.position(1));
+}
+
+} // namespace

@@ -227,3 +227,40 @@ TEST(Mixer, CommandsFromTheGameThreadWhileMixingKeepStoppedChannelsFrozen) {
 }
 
 } // namespace
+
+namespace {
+
+// A channel whose source comes 300 ms late plays silence meanwhile and then exactly what it would have
+// played had it started on time: its sound never slips against the game.
+TEST(Mixer, ALateSourceStartsWhereItWouldBeHadItStartedOnTime) {
+    const auto path = fixtures() / audiotest::kToneOneSecond;
+    const auto whole = Mp3Stream::decodeAll(path, audiotest::kRate);
+    const auto compact = Mp3Stream::decodeCompact(path, audiotest::kRate);
+    ASSERT_TRUE(whole.ok());
+    ASSERT_TRUE(compact.ok());
+    const auto pcm = std::make_shared<const Mp3Stream::Pcm16>(compact.value());
+    for (const bool asStream : {false, true}) {
+        SCOPED_TRACE(asStream ? "stream" : "compact clip");
+        Mixer mixer(audiotest::kRate);
+        const ChannelId late = mixer.playPending(100.0, false);
+        const auto before = mixFrames(mixer, 13 * kBuffer);
+        EXPECT_EQ(audiotest::peak(before, 0), 0.0f);
+        const double due = 100.0 + 13 * kBuffer * 1000.0 / audiotest::kRate;
+        EXPECT_NEAR(mixer.pendingStartMs(late), due, 1e-6);
+        if (asStream) {
+            mixer.supply(late, openTone(audiotest::kToneOneSecond)); // opened at 0, behind the channel
+        } else {
+            mixer.supply(late, pcm);
+        }
+        const auto after = mixFrames(mixer, 4 * kBuffer);
+        const auto first = static_cast<std::size_t>(std::llround(due * audiotest::kRate / 1000.0));
+        float worst = 0.0f;
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            worst = std::max(worst, std::abs(after[i] - whole.value()[2 * first + i]));
+        }
+        EXPECT_LT(worst, asStream ? 1e-6f : 1e-4f);
+        EXPECT_NEAR(mixer.position(late), due + 4 * kBuffer * 1000.0 / audiotest::kRate, 0.05);
+    }
+}
+
+} // namespace

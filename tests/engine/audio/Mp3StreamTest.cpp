@@ -185,3 +185,60 @@ TEST(Mp3Stream, DecodingWholeStopsAtTheCapWithAMessage) {
 }
 
 } // namespace
+
+namespace {
+
+// The first half of the 1 s tone's bytes: a file cut short, whose info frame still promises 1 s.
+std::filesystem::path halfOfTheTone() {
+    std::ifstream in(fixtures() / audiotest::kToneOneSecond, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto path =
+        std::filesystem::temp_directory_path() / ("trendle-half-" + std::to_string(::getpid()) + ".mp3");
+    std::ofstream(path, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+    return path;
+}
+
+TEST(Mp3Stream, AProbeTellsTheTrueLengthAFileCutShortAndRefusesOneLongerThanAnySound) {
+    const auto whole = Mp3Stream::probe(fixtures() / audiotest::kToneOneSecond);
+    ASSERT_TRUE(whole.ok());
+    EXPECT_NEAR(whole.value().durationMs, 1000.0, 0.05);
+    EXPECT_FALSE(whole.value().truncated());
+
+    const auto path = halfOfTheTone();
+    const auto half = Mp3Stream::probe(path);
+    std::filesystem::remove(path);
+    ASSERT_TRUE(half.ok()) << half.error().describe();
+    EXPECT_GT(half.value().durationMs, 350.0);
+    EXPECT_LT(half.value().durationMs, 650.0);
+    EXPECT_TRUE(half.value().truncated());
+    EXPECT_NE(Mp3Stream::cutShort(path, half.value()).find(path.string() + ": the file is cut short"),
+              std::string::npos);
+
+    const auto tooLong = Mp3Stream::probe(fixtures() / audiotest::kToneOneSecond, 900.0);
+    ASSERT_FALSE(tooLong.ok());
+    EXPECT_NE(tooLong.error().describe().find("longer than 0.9 s"), std::string::npos)
+        << tooLong.error().describe();
+}
+
+TEST_P(Mp3ToneTest, DecodesCompactlyToWhatTheFloatDecodeHolds) {
+    const auto path = fixtures() / GetParam().file;
+    const auto floats = Mp3Stream::decodeAll(path, audiotest::kRate);
+    const auto compact = Mp3Stream::decodeCompact(path, audiotest::kRate);
+    ASSERT_TRUE(floats.ok());
+    ASSERT_TRUE(compact.ok());
+    const Mp3Stream::Pcm16& pcm = compact.value();
+    ASSERT_EQ(pcm.frames(), floats.value().size() / 2);
+    if (std::string(GetParam().file) == audiotest::kToneHalfSecond) {
+        EXPECT_EQ(pcm.channels, 1) << "a mono file keeps one channel";
+    }
+    float worst = 0.0f;
+    for (std::size_t i = 0; i < floats.value().size(); ++i) {
+        const std::size_t frame = i / 2;
+        const int side = pcm.channels == 1 ? 0 : static_cast<int>(i % 2);
+        const float back = pcm.samples[frame * std::size_t(pcm.channels) + std::size_t(side)] / 32767.0f;
+        worst = std::max(worst, std::abs(back - floats.value()[i]));
+    }
+    EXPECT_LT(worst, 1.0f / 32767.0f);
+}
+
+} // namespace
