@@ -64,6 +64,7 @@ std::vector<ChannelId> MixerAudio::takeCompleted() {
 void MixerAudio::advance(double frameMs) {
     mixer_.takeCompleted();
     takeLengths();
+    measureWaiting();
     clock_.advance(frameMs);
 }
 
@@ -77,6 +78,19 @@ void MixerAudio::measureAll() {
 void MixerAudio::settle() {
     loader_.settle();
     takeLengths();
+}
+
+void MixerAudio::measureWaiting() {
+    while (!waiting_.empty()) {
+        const std::string file = waiting_.begin()->first;
+        const double length = loader_.lengthNow(file);
+        const auto [first, last] = waiting_.equal_range(file);
+        for (auto it = first; it != last; ++it) {
+            clock_.setLength(it->second, length);
+        }
+        waiting_.erase(first, last);
+        lengths_.emplace(file, length);
+    }
 }
 
 void MixerAudio::takeLengths() {

@@ -11,10 +11,12 @@
 // effects decoded whole into compact 16-bit samples within a byte budget, songs and long lines streamed
 // and decoded on the mixing thread). A sound whose source is not ready yet starts when it is, at the
 // place it would have reached, so its place on the game's clock never moves. A channel's length comes
-// from the worker's measure; measureAll() measures every file ahead, and until a file's length is known
-// its channels move on from their start and end or wrap as soon as it is. A file that fails is reported
-// once on standard error and plays on a silent channel (position 0, playing until stopped, never
-// completes).
+// from the worker's measure; measureAll() measures every file ahead, and the worker serves what the game
+// asks for before those, so a file's length is there long before the next tick as a rule. Should the
+// worker still not have come to it (a machine under load), advance() measures the file itself before
+// the clock moves: a channel's end, wrap and completion then fall on the tick they fall on headless. A file
+// that fails is reported once on standard error and plays on a silent channel (position 0, playing until
+// stopped, never completes).
 //
 // Threads: every Audio method runs on the game thread; mixer().mix() runs on the audio thread; the
 // loader has its own. The backend that owns this object stops its audio thread before destroying it.
@@ -74,6 +76,8 @@ public:
 private:
     /// Takes the lengths the worker measured and tells the channels waiting for them.
     void takeLengths();
+    /// Gives every channel still waiting for its length that length, measuring the file here if need be.
+    void measureWaiting();
 
     Mixer mixer_;
     ChannelClock clock_;

@@ -88,8 +88,11 @@ void SoundLoader::run() {
 }
 
 SoundLoader::Measure& SoundLoader::measure(const std::string& file) {
-    if (const auto found = measured_.find(file); found != measured_.end()) {
-        return found->second;
+    {
+        const std::lock_guard lock(mutex_);
+        if (const auto found = measured_.find(file); found != measured_.end()) {
+            return found->second;
+        }
     }
     Measure m;
     const std::filesystem::path path = soundsFolder_ / file;
@@ -104,11 +107,18 @@ SoundLoader::Measure& SoundLoader::measure(const std::string& file) {
     } else {
         report(file, probed.error().describe());
     }
-    {
-        const std::lock_guard lock(mutex_);
-        lengths_.emplace_back(file, m.ok ? m.lengthMs : 0.0);
+    const std::lock_guard lock(mutex_);
+    // Both threads may have measured the file at once: the first measure kept is the one used.
+    const auto [kept, fresh] = measured_.emplace(file, std::move(m));
+    if (fresh) {
+        lengths_.emplace_back(file, kept->second.ok ? kept->second.lengthMs : 0.0);
     }
-    return measured_.emplace(file, std::move(m)).first->second;
+    return kept->second;
+}
+
+double SoundLoader::lengthNow(const std::string& file) {
+    const Measure& m = measure(file);
+    return m.ok ? m.lengthMs : 0.0;
 }
 
 void SoundLoader::serve(const Job& job) {
@@ -170,6 +180,7 @@ void SoundLoader::trimEffects(const std::string& keep) {
 }
 
 void SoundLoader::report(const std::string& file, const std::string& message) {
+    const std::lock_guard lock(mutex_);
     if (reported_.insert(file).second) {
         std::cerr << "audio: " << message << '\n';
     }

@@ -11,14 +11,17 @@
 //
 // Lengths: each file's length, once measured, is handed to the game thread (takeLengths()), which keeps
 // its channels on the game's clock (engine/ChannelClock.h). measureAll() measures every file of the
-// folder ahead, so that the lengths are known before the game plays them.
+// folder ahead, so that the lengths are known before the game plays them. lengthNow() gives a file's
+// length at once, measuring it on the caller's thread when the worker has not come to it yet (a worker
+// held up by a loaded machine), so the game's clock never moves on without a length it needs.
 //
 // Errors: a file that cannot be opened, decoded or is longer than any sound of the game is reported
 // once on standard error and measured as length 0 (its channel stays silent); a file that holds less
 // than its header promised is reported once ("cut short") and plays what it holds.
 //
-// Threads: request(), measureAll(), takeLengths(), settle() and the counts are for the game thread; the
-// worker is the object's own. The destructor stops the worker (after the job it is on) and joins it.
+// Threads: request(), measureAll(), takeLengths(), lengthNow(), settle() and the counts are for the game
+// thread; the worker is the object's own. The destructor stops the worker (after the job it is on) and joins
+// it.
 #pragma once
 
 #include "engine/Audio.h"
@@ -57,6 +60,8 @@ public:
     std::vector<std::string> measureAll();
     /// The lengths measured since the last call: file and length in ms (0 for a file that failed).
     std::vector<std::pair<std::string, double>> takeLengths();
+    /// The length of `file` in ms (0 for a file that fails), measured here if the worker has not yet.
+    double lengthNow(const std::string& file);
     /// Waits until the worker has done everything asked of it so far.
     void settle();
 
@@ -82,10 +87,11 @@ private:
 
     void run();
     void serve(const Job& job);
+    /// The measure of `file`, made on the calling thread unless one is kept; it is kept from then on.
     Measure& measure(const std::string& file);
     std::shared_ptr<const Mp3Stream::Pcm16> effect(const std::string& file);
-    void trimEffects(const std::string& keep); // mutex_ held
-    void report(const std::string& file, const std::string& message);
+    void trimEffects(const std::string& keep);                        // mutex_ held
+    void report(const std::string& file, const std::string& message); // takes mutex_
 
     const std::filesystem::path soundsFolder_;
     Mixer& mixer_;
@@ -101,10 +107,12 @@ private:
     std::vector<std::pair<std::string, double>> lengths_;
     std::map<std::string, KeptEffect, std::less<>> effects_; // read by the counts, so under mutex_
     std::size_t keptBytes_ = 0;
-
-    // The worker's own.
+    // Measured on the worker or by lengthNow(), so under mutex_; an entry is never changed or removed
+    // once made (only its seek index is filled in, by the worker alone).
     std::map<std::string, Measure, std::less<>> measured_;
     std::set<std::string, std::less<>> reported_;
+
+    // The worker's own.
     std::uint64_t plays_ = 0;
 
     std::thread worker_; // last: it starts once everything above is made

@@ -157,6 +157,25 @@ TEST(MixerAudio, PositionsAndEndsFollowTheGamesClockNotTheMixing) {
     }
 }
 
+// A worker held up (here by the songs asked for just before) has not measured the line when the tick
+// comes: the clock still knows the line's length on that tick, so it ends on the tick it ends on headless.
+TEST(MixerAudio, ALineEndsOnItsTickWhenTheWorkerHasNotComeToItYet) {
+    for (const double tickMs : {500.0, 700.0}) {
+        MixerAudio audio(fixtures());
+        for (int i = 0; i < 40; ++i) {
+            audio.play(audiotest::kToneOneSecond, 100.0 * i, true, SoundKind::Stream);
+        }
+        const auto line = audio.play(audiotest::kToneHalfSecond, 0.0, false, SoundKind::Effect);
+        audio.advance(tickMs);
+        EXPECT_EQ(audio.takeCompleted(), std::vector<engine::ChannelId>{line}) << "a tick of " << tickMs;
+        EXPECT_FALSE(audio.playing(line));
+        EXPECT_DOUBLE_EQ(audio.position(line), 500.0);
+        audio.settle();
+        audio.advance(100.0);
+        EXPECT_TRUE(audio.takeCompleted().empty()) << "it ended once";
+    }
+}
+
 // Effects are held as 16-bit samples, a mono file in one channel: a quarter of float stereo.
 TEST(MixerAudio, KeptEffectsAreCompact) {
     MixerAudio audio(fixtures());
