@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <mpg123.h>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -53,6 +55,70 @@ void closeFile(void* file) {
     std::fclose(static_cast<FILE*>(file));
 }
 
+// How much of a file's head is searched for an encoder's info frame: an ID3v2 tag's size is skipped.
+constexpr std::size_t kInfoSearchBytes = 8192;
+
+std::uint32_t bigEndian32(const unsigned char* p) {
+    return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
+}
+
+// The length in ms that an encoder's info frame ("Xing" or "Info", in the first MPEG layer III frame)
+// claims, from its frame count and the frame header before it; 0 when `head` holds no such frame.
+double infoFrameClaimMs(const std::vector<unsigned char>& head) {
+    static constexpr int kRates[4][3] = {
+        {11025, 12000, 8000}, {0, 0, 0}, {22050, 24000, 16000}, {44100, 48000, 32000}};
+    double longest = 0.0;
+    for (std::size_t tag = 0; tag + 12 <= head.size(); ++tag) {
+        const bool named = std::memcmp(&head[tag], "Xing", 4) == 0 || std::memcmp(&head[tag], "Info", 4) == 0;
+        if (!named || (bigEndian32(&head[tag + 4]) & 1u) == 0) {
+            continue; // not a tag, or one without a frame count
+        }
+        const std::uint32_t frames = bigEndian32(&head[tag + 8]);
+        // The tag follows the frame's 4-byte header, its CRC if any and its side information.
+        for (const std::size_t before : {13u, 21u, 36u, 15u, 23u, 38u}) {
+            if (tag < before) {
+                continue;
+            }
+            const unsigned char* h = &head[tag - before];
+            const int version = (h[1] >> 3) & 3; // 3: MPEG 1, 2: MPEG 2, 0: MPEG 2.5
+            const int rateIndex = (h[2] >> 2) & 3;
+            if (h[0] != 0xFF || (h[1] & 0xE0) != 0xE0 || ((h[1] >> 1) & 3) != 1 || version == 1 ||
+                rateIndex == 3) {
+                continue; // no layer III frame header there
+            }
+            const int samplesPerFrame = version == 3 ? 1152 : 576;
+            longest =
+                std::max(longest, double(frames) * samplesPerFrame * 1000.0 / kRates[version][rateIndex]);
+        }
+    }
+    return longest;
+}
+
+// True when `in` starts with an info frame claiming more than the longest sound the game can have. Such
+// a claim is a damaged or hostile file's (libmpg123 then works for seconds, even minutes, on a file of a
+// kilobyte): it is not believed, and the file is read as the frames it holds. `in` is rewound.
+bool claimsTooMuch(FILE* in) {
+    std::vector<unsigned char> head(10);
+    std::size_t skip = 0;
+    if (std::fread(head.data(), 1, head.size(), in) == head.size() &&
+        std::memcmp(head.data(), "ID3", 3) == 0) {
+        // An ID3v2 tag: its size is four 7-bit bytes, without the header and the footer.
+        skip = 10 + (std::size_t(head[6] & 0x7F) << 21 | std::size_t(head[7] & 0x7F) << 14 |
+                     std::size_t(head[8] & 0x7F) << 7 | std::size_t(head[9] & 0x7F));
+        if ((head[5] & 0x10) != 0) {
+            skip += 10;
+        }
+    }
+    head.assign(kInfoSearchBytes, 0);
+    std::size_t got = 0;
+    if (fseeko(in, static_cast<off_t>(skip), SEEK_SET) == 0) {
+        got = std::fread(head.data(), 1, head.size(), in);
+    }
+    head.resize(got);
+    std::rewind(in);
+    return infoFrameClaimMs(head) > Mp3Stream::kLongestSoundMs;
+}
+
 // Opens `file` for float stereo output at `sampleRate` and reads its first frame, so that a file that
 // is not an MP3 fails here rather than on the audio thread.
 Result<HandlePtr> openHandle(const std::filesystem::path& file, int sampleRate) {
@@ -75,6 +141,9 @@ Result<HandlePtr> openHandle(const std::filesystem::path& file, int sampleRate) 
     FILE* in = std::fopen(file.string().c_str(), "rb");
     if (in == nullptr) {
         return decodeError(file, std::string("cannot open sound: ") + std::strerror(errno));
+    }
+    if (claimsTooMuch(in)) {
+        mpg123_param(handle.get(), MPG123_ADD_FLAGS, MPG123_IGNORE_INFOFRAME, 0.0);
     }
     if (mpg123_replace_reader_handle(handle.get(), &readFile, &seekFile, &closeFile) != MPG123_OK) {
         std::fclose(in);

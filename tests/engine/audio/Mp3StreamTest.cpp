@@ -173,6 +173,21 @@ TEST(Mp3Stream, AHeaderThatClaimsBillionsOfFramesSizesNothingFromTheClaim) {
     EXPECT_GE(decoded.value().size() / 2, static_cast<std::size_t>(framesOf(900.0)));
 }
 
+// A damaged file of a kilobyte whose info frame claims 1.6 billion MPEG frames (years of sound): believed,
+// the claim kept the decoder busy for a minute at each open. It is not believed, so what the file is
+// said to hold is what its frames hold.
+TEST(Mp3Stream, AnInfoFrameClaimingMoreThanAnySoundIsNotBelieved) {
+    const auto path = fixtures() / "info_frame_claims_years.mp3";
+    const auto probed = Mp3Stream::probe(path);
+    ASSERT_TRUE(probed.ok()) << probed.error().describe();
+    EXPECT_LT(probed.value().claimedMs, 1000.0);
+    EXPECT_LT(probed.value().durationMs, 1000.0);
+    const auto decoded = Mp3Stream::decodeAll(path, audiotest::kRate);
+    if (!decoded.ok()) {
+        EXPECT_EQ(decoded.error().file, path.string());
+    }
+}
+
 TEST(Mp3Stream, DecodingWholeStopsAtTheCapWithAMessage) {
     const auto path = fixtures() / audiotest::kToneOneSecond;
     const auto capped = Mp3Stream::decodeAll(path, audiotest::kRate, 500.0);
