@@ -415,16 +415,17 @@ void SdlApp::finishRun(LoopState& loop, bool verbose) {
 }
 
 int SdlApp::run(Stage& stage, const RunOptions& opts) {
-    input_ = std::make_unique<SdlInput>(opts.keyboard, opts.gamepad, log_);
     LoopState loop;
     loop.pendingShots = opts.screenshots;
     openDiagnostics(loop);
 
-    // The start's frame is shown first. Then what the first frames would pay once (the font, the driver's
-    // deferred work, the window's icon) is paid before the clock starts, so it makes no frame late.
+    // The start's frame is shown first. Then the gamepads are opened, and what the first frames would pay
+    // once (the font, the driver's deferred work, the window's icon) is paid before the clock starts, so
+    // it makes no frame late.
     renderer_->draw(stage);
     SDL_RenderPresent(sdlRenderer_);
     loop.firstFrameMs = msSinceLaunch();
+    input_ = std::make_unique<SdlInput>(opts.keyboard, opts.gamepad, log_);
     renderer_->warmUp(stage);
     if (!icon_.empty()) {
         setWindowIcon(window_, icon_, log_);

@@ -7,9 +7,9 @@
 //
 // THE LOOP (run()). First the stage as it is is drawn and presented: the first frame, as early as the
 // launch allows (its time after the process started is the verbose report's "first frame shown").
-// Then, before the clock starts, what the first passes would pay only once is paid (SdlRenderer::warmUp)
-// and the window gets its icon, so neither makes a frame late. Then once per pass until the window
-// closes or opts.maxFrames ticks have run:
+// Then, before the clock starts, the gamepads are opened (SdlInput), what the first passes would pay
+// only once is paid (SdlRenderer::warmUp) and the window gets its icon, so none of it makes a frame late.
+// Then once per pass until the window closes or opts.maxFrames ticks have run:
 //   1. Events. The left mouse button is finger 0 (down: touchBegin, motion while down: touchMove, up:
 //      touchEnd); touch-screen fingers are fingers 1000 and up. Every point is mapped from window
 //      pixels to stage units through the inverse of the fit (engine/FitTransform.h). Losing focus or
