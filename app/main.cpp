@@ -20,6 +20,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iostream>
 
 namespace {
@@ -116,6 +117,12 @@ int runHeadless(const app::Options& o) {
 }
 
 #ifdef TRENDLE_HAVE_SDL
+/// The game's timelines as read on their own thread, and what was wrong with them.
+struct Timelines {
+    engine::SymbolLibrary symbols;
+    std::vector<engine::LoadError> errors;
+};
+
 int runWindowed(const app::Options& o) {
     std::optional<engine::headless::TouchScript> script;
     if (!readTouches(o, script)) {
@@ -126,6 +133,13 @@ int runWindowed(const app::Options& o) {
     window.height = o.height;
     window.fullscreen = o.fullscreen;
     window.icon = app::windowIcon(o.assets);
+    // The timelines are read while SDL opens the window and its renderer, the two longest steps before
+    // the first frame; neither needs the other.
+    auto timelines = std::async(std::launch::async | std::launch::deferred, [&o] {
+        Timelines read;
+        read.errors = game::Game::loadTimelines(o.assets, read.symbols);
+        return read;
+    });
     auto sdl = engine::sdl::SdlApp::create(window, o.assets / "sounds", std::cerr);
     if (!sdl) {
         return 1;
@@ -134,8 +148,16 @@ int runWindowed(const app::Options& o) {
         sdl->platform().setPreferencePath(o.saveDir);
     }
     sdl->renderer().setDebugOutlines(o.debugOutlines, &app::debugOutlineStyle);
-    auto game = loadGame(o, sdl->audio(), sdl->platform());
-    if (!game || !game->start(o.seed)) {
+    Timelines read = timelines.get();
+    for (const auto& e : read.errors) {
+        std::cerr << e.describe() << "\n";
+    }
+    if (!read.errors.empty()) {
+        return 1;
+    }
+    auto game =
+        game::Game::assemble(std::move(read.symbols), o.assets, sdl->audio(), sdl->platform(), std::cerr);
+    if (!game->start(o.seed)) {
         return 1;
     }
     engine::sdl::RunOptions run;

@@ -3,13 +3,17 @@
 #include "engine/JsonText.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstdint>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <sstream>
+#include <system_error>
+#include <thread>
 
 namespace engine {
 
@@ -390,6 +394,20 @@ struct NestingCheck {
     }
 };
 
+/// The threads that read a folder of timelines, the calling one included.
+constexpr unsigned kMostReadingThreads = 8;
+
+/// One timeline file read and parsed, its name checked against the file's.
+Result<Symbol> readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!in.good() && !in.eof()) {
+        return LoadError{path.string(), 0, 0, "", "cannot be read"};
+    }
+    return SymbolLibrary::parse(text.str(), path.string(), path.stem().string());
+}
+
 } // namespace
 
 std::vector<LoadError> SymbolLibrary::loadFolder(const std::filesystem::path& folder, SymbolLibrary& into) {
@@ -406,20 +424,34 @@ std::vector<LoadError> SymbolLibrary::loadFolder(const std::filesystem::path& fo
         }
     }
     std::sort(files.begin(), files.end());
-    for (const auto& path : files) {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        if (!in.good() && !in.eof()) {
-            errors.push_back({path.string(), 0, 0, "", "cannot be read"});
+    // Reading and parsing the files is most of a launch's work: a few threads share it, each taking the
+    // next file nobody has taken, and the symbols and errors are then taken in file order as one thread
+    // would have.
+    std::vector<std::optional<Result<Symbol>>> read(files.size());
+    std::atomic<std::size_t> next{0};
+    auto readFiles = [&files, &read, &next] {
+        for (std::size_t i = next++; i < files.size(); i = next++) {
+            read[i] = readFile(files[i]);
+        }
+    };
+    {
+        const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, kMostReadingThreads) - 1;
+        std::vector<std::jthread> threads;
+        for (unsigned i = 0; i < helpers && i + 1 < files.size(); ++i) {
+            try {
+                threads.emplace_back(readFiles);
+            } catch (const std::system_error&) {
+                break; // no thread to be had: the ones there are (this one at least) read it all
+            }
+        }
+        readFiles();
+    } // the helpers are joined here
+    for (auto& symbol : read) {
+        if (!symbol->ok()) {
+            errors.push_back(symbol->error());
             continue;
         }
-        auto symbol = parse(text.str(), path.string(), path.stem().string());
-        if (!symbol.ok()) {
-            errors.push_back(symbol.error());
-            continue;
-        }
-        into.add(std::move(symbol.value()));
+        into.add(std::move(symbol->value()));
     }
     // Every clip layer must name a symbol the library has.
     for (const auto& path : files) {

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace game {
 
@@ -17,17 +18,30 @@ constexpr std::string_view kRootSymbol = "GameRoot";
 std::unique_ptr<Game> Game::load(const std::filesystem::path& assetsDir, engine::Audio& audio,
                                  engine::Platform& platform, std::ostream& log,
                                  std::vector<engine::LoadError>& errors) {
-    std::unique_ptr<Game> game(new Game());
-    errors = engine::SymbolLibrary::loadFolder(assetsDir / "timelines", game->symbols_);
-    if (errors.empty() && game->symbols_.find(kRootSymbol) == nullptr) {
+    engine::SymbolLibrary timelines;
+    errors = loadTimelines(assetsDir, timelines);
+    if (!errors.empty()) {
+        return nullptr;
+    }
+    return assemble(std::move(timelines), assetsDir, audio, platform, log);
+}
+
+std::vector<engine::LoadError> Game::loadTimelines(const std::filesystem::path& assetsDir,
+                                                   engine::SymbolLibrary& into) {
+    auto errors = engine::SymbolLibrary::loadFolder(assetsDir / "timelines", into);
+    if (errors.empty() && into.find(kRootSymbol) == nullptr) {
         const std::filesystem::path file = assetsDir / "timelines" / (std::string(kRootSymbol) + ".json");
         errors.push_back(
             {file.string(), 0, 0, "",
              "no timeline for the root symbol \"" + std::string(kRootSymbol) + "\": no such file"});
     }
-    if (!errors.empty()) {
-        return nullptr;
-    }
+    return errors;
+}
+
+std::unique_ptr<Game> Game::assemble(engine::SymbolLibrary timelines, const std::filesystem::path& assetsDir,
+                                     engine::Audio& audio, engine::Platform& platform, std::ostream& log) {
+    std::unique_ptr<Game> game(new Game());
+    game->symbols_ = std::move(timelines);
     registerGameClasses(game->registry_);
     game->art_ = std::make_unique<engine::ArtLibrary>(assetsDir / "art");
     game->stage_ = std::make_unique<engine::Stage>(

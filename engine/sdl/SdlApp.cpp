@@ -107,9 +107,7 @@ std::unique_ptr<SdlApp> SdlApp::create(const WindowOptions& options, std::filesy
     if (app->renderer_->driverName() == "software") {
         log << "warning: drawing with SDL's software renderer; rotated, smoothed bitmaps will be slow\n";
     }
-    if (!options.icon.empty()) {
-        setWindowIcon(app->window_, options.icon, log);
-    }
+    app->icon_ = options.icon; // set once the first frame is shown (run())
     app->platform_ = std::make_unique<SdlPlatform>(app->window_);
     app->audio_ = std::make_unique<SdlAudio>(std::move(soundsFolder));
     return app;
@@ -417,16 +415,22 @@ void SdlApp::finishRun(LoopState& loop, bool verbose) {
 }
 
 int SdlApp::run(Stage& stage, const RunOptions& opts) {
-    input_ = std::make_unique<SdlInput>(opts.keyboard, opts.gamepad, log_);
     LoopState loop;
     loop.pendingShots = opts.screenshots;
     openDiagnostics(loop);
 
-    // What the first frame would pay once (the renderer's shaders, the font, the first textures) is
-    // paid before the clock starts, so it makes no frame late; the start's frame is shown.
-    renderer_->warmUp(stage);
+    // The start's frame is shown first. Then the gamepads are opened, and what the first frames would pay
+    // once (the font, the driver's deferred work, the window's icon) is paid before the clock starts, so
+    // it makes no frame late.
+    renderer_->draw(stage);
     SDL_RenderPresent(sdlRenderer_);
     loop.firstFrameMs = msSinceLaunch();
+    input_ = std::make_unique<SdlInput>(opts.keyboard, opts.gamepad, log_);
+    renderer_->warmUp(stage);
+    if (!icon_.empty()) {
+        setWindowIcon(window_, icon_, log_);
+        icon_.clear();
+    }
 
     // The one place where wall-clock time becomes ticks (runDueTicks).
     loop.last = SDL_GetPerformanceCounter();

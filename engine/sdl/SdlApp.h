@@ -5,9 +5,11 @@
 // renderer, window, audio, SDL). One SdlApp per process. The Stage given to run() is the caller's; it
 // is built with this app's platform() and audio() as its services and must have started.
 //
-// THE LOOP (run()). First, before the clock starts, the stage as it is is drawn and presented once
-// (SdlRenderer::warmUp), so that what a first frame pays only once makes no frame late. Then once per
-// pass until the window closes or opts.maxFrames ticks have run:
+// THE LOOP (run()). First the stage as it is is drawn and presented: the first frame, as early as the
+// launch allows (its time after the process started is the verbose report's "first frame shown").
+// Then, before the clock starts, the gamepads are opened (SdlInput), what the first passes would pay
+// only once is paid (SdlRenderer::warmUp) and the window gets its icon, so none of it makes a frame late.
+// Then once per pass until the window closes or opts.maxFrames ticks have run:
 //   1. Events. The left mouse button is finger 0 (down: touchBegin, motion while down: touchMove, up:
 //      touchEnd); touch-screen fingers are fingers 1000 and up. Every point is mapped from window
 //      pixels to stage units through the inverse of the fit (engine/FitTransform.h). Losing focus or
@@ -66,7 +68,9 @@ struct WindowOptions {
     bool fullscreen = false; ///< fills the desktop at its own resolution
     bool vsync = true;       ///< present with vsync; off for measuring the draw
     std::string title = "trendle";
-    std::filesystem::path icon; ///< a .png or .svg file; none or a bad one keeps the system's icon
+    /// A .png or .svg file, set once run() has shown the first frame; none or a bad one keeps the
+    /// system's icon.
+    std::filesystem::path icon;
 };
 
 struct RunOptions {
@@ -135,6 +139,7 @@ private:
     std::unique_ptr<SdlPlatform> platform_;
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<SdlInput> input_; ///< the keys and gamepads, while run() runs
+    std::filesystem::path icon_;      ///< the window's icon, until run() has shown the first frame
     bool mouseDown_ = false;
     bool active_ = true;
 };

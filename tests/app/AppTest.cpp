@@ -24,8 +24,10 @@ struct AppRun {
     std::string output; ///< standard output and error together
 };
 
-AppRun runApp(const std::string& args) {
-    const std::string cmd = std::string(TRENDLE_APP_PATH) + " " + args + " 2>&1";
+/// Runs the game with `args`, with the environment's `env` ("NAME=value ...") set before it.
+AppRun runApp(const std::string& args, const std::string& env = "") {
+    const std::string cmd =
+        env + (env.empty() ? "" : " ") + std::string(TRENDLE_APP_PATH) + " " + args + " 2>&1";
     AppRun r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) {
@@ -180,6 +182,42 @@ TEST_F(BrokenAssets, BadTimelinesArtSoundsAndSavesGiveClearErrorsOrTheFallback) 
     }
     // The bad save was set aside, not lost.
     EXPECT_TRUE(fs::exists(dir_ / "save" / "totalScore.json.bad-1"));
+}
+
+TEST_F(BrokenAssets, TheWindowGivesTheSameTimelineErrorsAndOpensNoGame) {
+    // The window reads the timelines while it opens: their faults still stop it before the first frame.
+    struct Case {
+        const char* file;
+        const char* content; ///< nullptr: the file is removed
+        const char* message;
+    };
+    const Case cases[] = {
+        {"assets/timelines/GameRoot.json", "{\"symbol\": \"GameRoot\", \"frames\": 30,,",
+         "GameRoot.json:1:37: malformed JSON"},
+        {"assets/timelines/GameRoot.json", nullptr,
+         "{dir}/assets/timelines/GameRoot.json: no timeline for the root symbol \"GameRoot\": no such file"},
+        {"assets/timelines/precache_1.json", "{\"symbol\": \"precache_1\", \"frames\": \"many\"}",
+         "precache_1.json: /frames: expected an integer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        TearDown();
+        SetUp();
+        if (c.content == nullptr) {
+            fs::remove(dir_ / c.file);
+        } else {
+            write(c.file, c.content);
+        }
+        const AppRun r = runApp("--frames 1 --verbose --assets " + (dir_ / "assets").string() +
+                                    " --save-dir " + (dir_ / "save").string(),
+                                "SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy");
+        if (r.output.find("built without a window") != std::string::npos) {
+            GTEST_SKIP() << "built without the window";
+        }
+        EXPECT_EQ(r.exitCode, 1) << r.output.substr(0, 3000);
+        EXPECT_NE(r.output.find(withDir(c.message)), std::string::npos) << r.output.substr(0, 3000);
+        EXPECT_EQ(r.output.find("first frame shown"), std::string::npos) << r.output.substr(0, 3000);
+    }
 }
 
 TEST_F(BrokenAssets, ASongWhoseHeaderClaimsBillionsOfFramesIsPlayedForWhatItHolds) {

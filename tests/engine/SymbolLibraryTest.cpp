@@ -1,6 +1,7 @@
 // Timeline files: what loads, and the errors that malformed ones give.
 #include "engine/SymbolLibrary.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -152,6 +153,45 @@ TEST(SymbolLibrary, AFolderLoadsWholeOrReportsEveryBadFileAndMissingSymbol) {
     EXPECT_NE(lib.find("Kid"), nullptr);
     SymbolLibrary none;
     EXPECT_EQ(SymbolLibrary::loadFolder(dir / "missing", none).size(), 1u);
+}
+
+TEST(SymbolLibrary, AFolderOfManyFilesLoadsEveryOneAndGivesItsErrorsInFileOrder) {
+    // More files than the threads that read them, broken ones early, in the middle and last.
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("trendle-many-symbols-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    constexpr int kFiles = 120;
+    const std::vector<int> broken = {0, 3, 57, 58, 119};
+    auto nameOf = [](int i) {
+        std::string n = std::to_string(i);
+        return "S" + std::string(3 - n.size(), '0') + n; // file order is number order
+    };
+    for (int i = 0; i < kFiles; ++i) {
+        const bool bad = std::find(broken.begin(), broken.end(), i) != broken.end();
+        std::ofstream(dir / (nameOf(i) + ".json"))
+            << "{\"symbol\":\"" << nameOf(i) << "\",\"frames\":" << (bad ? "0" : std::to_string(i + 1))
+            << "}";
+    }
+    SymbolLibrary lib;
+    const auto errors = SymbolLibrary::loadFolder(dir, lib);
+    std::filesystem::remove_all(dir);
+    ASSERT_EQ(errors.size(), broken.size());
+    for (size_t k = 0; k < broken.size(); ++k) {
+        EXPECT_NE(errors[k].describe().find(nameOf(broken[k]) + ".json: /frames: expected an integer"),
+                  std::string::npos)
+            << errors[k].describe();
+    }
+    ASSERT_EQ(lib.all().size(), size_t(kFiles) - broken.size());
+    for (int i = 0; i < kFiles; ++i) {
+        const engine::Symbol* s = lib.find(nameOf(i));
+        if (std::find(broken.begin(), broken.end(), i) != broken.end()) {
+            EXPECT_EQ(s, nullptr) << nameOf(i);
+        } else {
+            ASSERT_NE(s, nullptr) << nameOf(i);
+            EXPECT_EQ(s->frames, i + 1) << "each file's own timeline under its name";
+        }
+    }
 }
 
 } // namespace
