@@ -30,9 +30,10 @@ SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy TRENDLE_TOUCH_LOG=$out/log "$tests" 
 cp "$out"/log/WholeRunReplay.*.txt "$out/touches.txt"
 
 # The tick of the milestone comment "# TICK NAME", plus an offset.
+# shellcheck source=tools/touch_notes.sh
+source "$here/touch_notes.sh"
 tick_of() { # name, offset
-    awk -v name="$1" -v off="$2" '$1 == "#" && substr($0, index($0, $3)) == name { print $2 + off; exit }' \
-        "$out/touches.txt"
+    note_tick "$out/touches.txt" "$1" "$2"
 }
 shots=()
 : > "$out/shots.txt"
