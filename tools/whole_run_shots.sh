@@ -56,6 +56,7 @@ shot "the ghost after the spike" "10 spike death ghost" 0
 shot "the roof pair's death scene" "12 roof pair death dead" 20
 shot "the roof pair's dead head" "12 roof pair death dead" 120
 shot "the ghost after the roof pair" "12 roof pair death ghost" 0
+shot "the street death's low framing, the singer beside the death roof in view" "14 street death dead" 12
 shot "the ghost after the street death" "14 street death ghost" 0
 shot "the end pose" "15 end pose" 60
 shot "the end pose, zoomed" "15 end pose" 200
