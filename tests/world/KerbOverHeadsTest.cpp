@@ -66,7 +66,8 @@ TEST_F(KerbOverHeads, AtThePolaroidNoKerbCrossesTheHeadOfAPartyFigureInAnyFrame)
         const char* head;
     };
     for (const Figure f : {Figure{"cam.main.gentrybillboard.gentry.wineguy", "head"},
-                           Figure{"cam.main.gentrybillboard.gentry.winegirl", "head"}}) {
+                           Figure{"cam.main.gentrybillboard.gentry.winegirl", "head"},
+                           Figure{"cam.main.gentrybillboard.gentry.pilk", "head"}}) {
         SCOPED_TRACE(f.path);
         engine::Clip* figure = root().find(f.path);
         ASSERT_NE(figure, nullptr);
