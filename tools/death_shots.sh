@@ -82,9 +82,10 @@ if [[ $parts == *" roof "* ]]; then
     [[ -x $build/tests/e2e_tests ]] || { echo "death_shots: no $build/tests/e2e_tests" >&2; exit 2; }
     tests=$build/tests/e2e_tests
     touches "$roof" 'WholeRunReplay.*'
+    # shellcheck source=tools/touch_notes.sh
+    source "$here/touch_notes.sh"
     milestone() { # name, offset
-        awk -v name="$1" -v off="$2" '$1 == "#" && substr($0, index($0, $3)) == name { print $2 + off; exit }' \
-            "$roof/touches.txt"
+        note_tick "$roof/touches.txt" "$1" "$2"
     }
     shoot "$roof" "the roof clean, the glasses on it" "$(milestone "07 glasses" 0)"
     shoot "$roof" "the roof corpse's ghost gets up: the first stain" "$(milestone "08 roof death ghost" 0)"

@@ -205,8 +205,10 @@ TITLE_W = 2048
 
 
 SIZE_OF = {
-    # the death roof's slab reaches past its floor's end (x 750), under a corpse lying at the end
-    'goblinRoof': (530, 104), 'goblinRoofbloody': (520, 112),
+    # the death roof's slab reaches past its floor's ends (x 250 and 750): on the right under a corpse lying
+    # at the end, on the left as far as a player standing on the edge reaches (his core, 20 px either side
+    # of him, is over the floor until x 225)
+    'goblinRoof': (582, 104), 'goblinRoofbloody': (582, 112),
     'tutbg3': (459, 342), 'tutbg4': (468, 342), 'tutbg5': (460, 342), 'hohFloor1': (1294, 56),
     'hohAlcove1': (916, 96), 'hohShortWall2': (164, 420), 'hohDeepWall1': (202, 722), 'tutFloor1': (700, 56),
     'mainWalls': (420, 900), 'section2': (441, 1117), 'section2bit1': (300, 220), 'section2bit2': (240, 200),

@@ -30,9 +30,10 @@ SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy TRENDLE_TOUCH_LOG=$out/log "$tests" 
 cp "$out"/log/WholeRunReplay.*.txt "$out/touches.txt"
 
 # The tick of the milestone comment "# TICK NAME", plus an offset.
+# shellcheck source=tools/touch_notes.sh
+source "$here/touch_notes.sh"
 tick_of() { # name, offset
-    awk -v name="$1" -v off="$2" '$1 == "#" && substr($0, index($0, $3)) == name { print $2 + off; exit }' \
-        "$out/touches.txt"
+    note_tick "$out/touches.txt" "$1" "$2"
 }
 shots=()
 : > "$out/shots.txt"
@@ -55,6 +56,7 @@ shot "the ghost after the spike" "10 spike death ghost" 0
 shot "the roof pair's death scene" "12 roof pair death dead" 20
 shot "the roof pair's dead head" "12 roof pair death dead" 120
 shot "the ghost after the roof pair" "12 roof pair death ghost" 0
+shot "the street death's low framing, the singer beside the death roof in view" "14 street death dead" 12
 shot "the ghost after the street death" "14 street death ghost" 0
 shot "the end pose" "15 end pose" 60
 shot "the end pose, zoomed" "15 end pose" 200

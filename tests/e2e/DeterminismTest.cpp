@@ -50,7 +50,7 @@ TEST(Determinism, TheSameSeedAndTouchesGiveTheSameGame) {
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(first, second);
     // Recorded from a run of this build; see the comment at the top before changing it.
-    EXPECT_EQ(fnv1a(first), 0x3e61cb96ce0a3646ULL)
+    EXPECT_EQ(fnv1a(first), 0x3dfb64fa65c8452eULL)
         << "state now hashes to 0x" << std::hex << fnv1a(first) << "\n"
         << first;
 }

@@ -16,6 +16,7 @@ pool or a spray on each of its stages, starting at the stage's first frame, and 
 import random
 
 from art import blood as blood_art
+from timelines.deathart import svg_size
 from timelines.dsl import *  # noqa: F401,F403
 from timelines.layout import load_layout
 
@@ -40,6 +41,10 @@ ROAD5 = ('mainroadnewA_70', 'road1', [('bloodSmear2', 40), ('bloodPool3', 120)])
 ROOF = ('buildingrightroof2_659', 'deathroof2', 'bloodHolderRoof', [(250, 390), (390, 470), (470, 760)],
         [330, 430, 540])
 ROOF_FRAMES, ROOF_DONE = 6, 5
+# The death roof's art (the world's `goblinroof`, its slab clean or bloody by frame): the roof's stains and
+# pools lie inside the span that every frame of it covers, so that none runs past the slab into the sky.
+ROOF_ART = ('goblinroof', {'goblinroofnest_660': 'goblinRoof', 'goblinroofbloodynest_665': 'goblinRoofbloody'})
+ROOF_ART_MARGIN = 6
 # The blood that runs over the roof's front edge on its last stage (world x of each run).
 ROOF_DRIPS = [712, 660]
 BUILDING = 'deathspikeBuilding'
@@ -86,23 +91,46 @@ def zone(n, x0, x1, top, bottom, ox, oy):
     return rect('bloodhit%d' % n, w=x1 - x0, h=bottom - top, left=x0 - ox, top=top - oy, color=INVISIBLE)
 
 
-def stains(symbol, zones, surface_y, first, last, ox, oy):
-    """One stain per stage frame from `first` to `last`, round the zones in turn; their places."""
+def roof_art_span(layout):
+    """The world x span that every frame of the death roof's art covers, less a margin."""
+    name, arts = ROOF_ART
+    roof = next(c for c in layout['characters'] if c['name'] == name)
+    rows = [row for row in roof['layers'] if row[0] in arts]
+    left = max(roof['x'] + row[1] for row in rows)
+    right = min(roof['x'] + row[1] + svg_size(arts[row[0]])[0] for row in rows)
+    return left + ROOF_ART_MARGIN, right - ROOF_ART_MARGIN
+
+
+def inside(cx, width, span):
+    """The centre `cx` of a piece `width` wide, moved as little as it takes to lie inside `span` (or as it
+    is without one)."""
+    if span is None:
+        return cx
+    return min(max(cx, span[0] + width / 2), span[1] - width / 2)
+
+
+def stains(symbol, zones, surface_y, first, last, ox, oy, span=None):
+    """One stain per stage frame from `first` to `last`, round the zones in turn; their places. With a
+    `span` (world x), each stain and its dried copy lie inside it."""
     rng = random.Random(symbol)
     out = []
+    dried_w = max(blood_art.SIZES[n][0] for n in blood_art.DRIED)
     for k, frame in enumerate(range(first, last + 1)):
         x0, x1 = zones[k % len(zones)]
         cx = rng.uniform(x0 + 30, x1 - 30)
         name = WET[(k + len(symbol)) % len(WET)]
-        out.append((frame, name, cx - ox, surface_y - oy + rng.uniform(-4, 6), rng.uniform(1.1, 1.6)))
+        y, scale = surface_y - oy + rng.uniform(-4, 6), rng.uniform(1.1, 1.6)
+        cx = inside(cx, max(blood_art.SIZES[name][0], dried_w) * scale, span)
+        out.append((frame, name, cx - ox, y, scale))
     return out
 
 
-def container(symbol, holder, zones, surface_y, zone_span, first, last, finished, ox, oy, frames, labels=(), extra=()):
+def container(symbol, holder, zones, surface_y, zone_span, first, last, finished, ox, oy, frames, labels=(), extra=(),
+              span=None):
     """A stage container: its zones, a stain from each stage frame on, the holder, and the finished
     frame showing the stains dried."""
     layers = [zone(n, x0, x1, zone_span[0], zone_span[1], ox, oy) for n, (x0, x1) in enumerate(zones, start=1)]
-    marks = stains(symbol, zones, surface_y, first, last, ox, oy)
+    marks = stains(symbol, zones, surface_y, first, last, ox, oy, span)
     layers += [centred(name, x, y, s, frm=frame, to=last) for frame, name, x, y, s in marks]
     layers += list(extra)
     layers += [centred(blood_art.DRIED[i % len(blood_art.DRIED)], x, y, s, frm=finished, to=finished)
@@ -111,16 +139,17 @@ def container(symbol, holder, zones, surface_y, zone_span, first, last, finished
     return timeline(symbol, frames=frames, labels=labels, layers=layers)
 
 
-def splat(symbol, number, final, steps):
-    """A splat, round its own origin (where its holder places it): a growing piece at the start of each
-    stage and after each step of a long stage."""
+def splat(symbol, number, final, steps, world_x=0, span=None):
+    """A splat, round its own origin (where its holder places it, at `world_x`): a growing piece at the
+    start of each stage and after each step of a long stage; with a `span` (world x), each lies inside it."""
     rng = random.Random(symbol)
     starts = sorted({2} | {f + 1 for f in steps if f + 1 <= final})
     layers = []
     for i, first in enumerate(starts):
         name = WET[(number + i) % len(WET)]
-        layers.append(growing(name, round(rng.uniform(-45, 45), 2), round(rng.uniform(-3, 5), 2),
-                              round(rng.uniform(0.8, 1.3), 2), first, final + 2))
+        dx, dy, scale = round(rng.uniform(-45, 45), 2), round(rng.uniform(-3, 5), 2), round(rng.uniform(0.8, 1.3), 2)
+        dx = round(inside(world_x + dx, blood_art.SIZES[name][0] * scale, span) - world_x, 2)
+        layers.append(growing(name, dx, dy, scale, first, final + 2))
     return layers
 
 
@@ -141,18 +170,21 @@ def roof_clip():
 
 def timelines():
     layout = load_layout()
+    roof_span = roof_art_span(layout)
     out = []
     splat_layers = {}
     for symbol, where, number, final, steps, stops in SPLATS:
         if where == 'roof':
             ox, oy = origin(layout, ROOF[1])
             x, y = ROOF[4][number - 1] - ox, ROOF_Y - oy
+            pieces = splat(symbol, number, final, steps, ROOF[4][number - 1], roof_span)
         else:
             road = ROADS[where]
             ox, oy = origin(layout, road[1])
             x, y = road[5][number - 1] - ox, STREET_Y - oy
+            pieces = splat(symbol, number, final, steps)
         labels = [('done', final)] if where == 'roof' else []
-        out.append(timeline(symbol, frames=final + 2, labels=labels, layers=splat(symbol, number, final, steps)))
+        out.append(timeline(symbol, frames=final + 2, labels=labels, layers=pieces))
         splat_layers.setdefault(where, []).append(clip(symbol, name='blood%d' % number, x=round(x, 2), y=round(y, 2)))
     for i, (symbol, scrubber, holder, done, zones, _) in enumerate(ROADS):
         ox, oy = origin(layout, scrubber)
@@ -168,7 +200,7 @@ def timelines():
              for x in ROOF_DRIPS for name, frame in (('bloodDrip', ROOF_DONE), ('bloodDripDried', ROOF_FRAMES))]
     out.append(timeline(holder, layers=splat_layers['roof']))
     out.append(container(symbol, holder, zones, ROOF_Y, (ROOF_ZONE_TOP, ROOF_ZONE_BOTTOM), 3, ROOF_DONE, ROOF_FRAMES,
-                         ox, oy, ROOF_FRAMES, extra=drips))
+                         ox, oy, ROOF_FRAMES, extra=drips, span=roof_span))
     ox, oy = origin(layout, 'deathspike')
     out.append(timeline(BUILDING, frames=2, layers=[
         art('bloodDripDried', x=x - 12 - ox, y=y - oy, sx=0.6, sy=0.6, frm=2) for x, y in BUILDING_DRIPS]))

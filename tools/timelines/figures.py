@@ -219,12 +219,19 @@ def walking_man():
 GENTRY_HOLDER_AT = (-230, 832)  # in `gentrybillboard`
 
 
+# The wine couple stand in the room under the billboard's ledge (its floor's surface at y -830, its kerb
+# 12 px deep): drawn at this size about their feet, the guy's head (256 px above his feet at full size)
+# stays below the kerb in every pose instead of being crossed by it at the mouth.
+WINE_SCALE = 0.74
+
+
 def party_figures():
     """The party's figures as layers of the holder `gentry`, standing where the layout had them."""
     dx, dy = GENTRY_AT[0] + GENTRY_HOLDER_AT[0], GENTRY_AT[1] + GENTRY_HOLDER_AT[1]
     return [
-        clip('winetrendle_592', name='wineguy', x=GUY_FEET[0] - dx, y=GUY_FEET[1] - dy),
-        clip('winegirl_602', name='winegirl', x=GIRL_FEET[0] - dx, y=GIRL_FEET[1] - dy),
+        clip('winetrendle_592', name='wineguy', x=GUY_FEET[0] - dx, y=GUY_FEET[1] - dy, sx=WINE_SCALE, sy=WINE_SCALE),
+        clip('winegirl_602', name='winegirl', x=GIRL_FEET[0] - dx, y=GIRL_FEET[1] - dy, sx=WINE_SCALE,
+             sy=WINE_SCALE),
         clip('pilkFigure', name='pilk', x=PILK_FEET[0] - GENTRY_HOLDER_AT[0], y=PILK_FEET[1] - GENTRY_HOLDER_AT[1])]
 
 
