@@ -100,8 +100,10 @@ bool ArtLibrary::exists(std::string_view name) const {
     return fs::is_regular_file(fileOf(name), ec);
 }
 
-Result<PixelStore> ArtLibrary::rasterize(std::string_view name, bool opaque, double scale) {
-    const fs::path file = fileOf(name);
+namespace {
+
+/// The art in `file` at `scale` as a new store without an id (see ArtLibrary::rasterize).
+Result<PixelStore> rasterizeFile(const fs::path& file, bool opaque, double scale) {
     if (!std::isfinite(scale) || scale <= 0) {
         return artError(file, "cannot rasterise at scale " + std::to_string(scale));
     }
@@ -170,8 +172,24 @@ Result<PixelStore> ArtLibrary::rasterize(std::string_view name, bool opaque, dou
     context.reset();
     cairo_surface_flush(surface.get());
     surface.reset();
-    store.id = nextId_++;
     return store;
+}
+
+} // namespace
+
+Result<PixelStore> ArtLibrary::rasterize(std::string_view name, bool opaque, double scale) {
+    fs::path file = fileOf(name);
+    Result<PixelStore> made = rasterizeFile(file, opaque, scale);
+    if (made.ok()) {
+        made.value().id = nextId_++;
+        // The same file at the same scale gives the same pixels; a file that has gone since gives
+        // none, and the store then stays without them.
+        made.value().remake = [file = std::move(file), opaque, scale] {
+            Result<PixelStore> again = rasterizeFile(file, opaque, scale);
+            return again.ok() ? std::move(again.value().pixels) : std::vector<std::uint32_t>{};
+        };
+    }
+    return made;
 }
 
 const PixelStore* ArtLibrary::shared(std::string_view name) {
