@@ -290,6 +290,35 @@ void Mixer::start(Voice& voice) {
     }
 }
 
+template <typename Copy>
+int Mixer::playDecoded(Voice& voice, std::size_t length, int frames, float* scratch, Copy copy) const {
+    int filled = 0;
+    while (filled < frames) {
+        if (voice.clipFrame >= length) {
+            if (!voice.loop || length == 0) {
+                voice.ended = !voice.loop;
+                break;
+            }
+            voice.clipFrame = 0;
+        }
+        const std::size_t count =
+            std::min(length - voice.clipFrame, static_cast<std::size_t>(frames - filled));
+        copy(scratch + static_cast<std::size_t>(filled) * kChannels, voice.clipFrame, count);
+        voice.clipFrame += count;
+        filled += static_cast<int>(count);
+    }
+    // A sound that just reached its end is over (or, looping, back at 0) without waiting a buffer.
+    if (voice.clipFrame >= length) {
+        if (voice.loop) {
+            voice.clipFrame = 0;
+        } else {
+            voice.ended = true;
+        }
+    }
+    voice.positionMs = static_cast<double>(voice.clipFrame) * 1000.0 / sampleRate_;
+    return filled;
+}
+
 void Mixer::render(Voice& voice, int frames) {
     float* scratch = scratch_.data();
     int filled = 0;
@@ -303,68 +332,24 @@ void Mixer::render(Voice& voice, int frames) {
         voice.positionMs = voice.stream->positionMs();
         voice.ended = voice.stream->ended();
     } else if (voice.clip != nullptr) {
-        const std::vector<float>& clip = *voice.clip;
-        const std::size_t length = clip.size() / kChannels;
-        while (filled < frames) {
-            if (voice.clipFrame >= length) {
-                if (!voice.loop) {
-                    voice.ended = true;
-                    break;
-                }
-                if (length == 0) {
-                    break;
-                }
-                voice.clipFrame = 0;
-            }
-            const std::size_t count =
-                std::min(length - voice.clipFrame, static_cast<std::size_t>(frames - filled));
-            std::copy_n(clip.data() + voice.clipFrame * kChannels, count * kChannels,
-                        scratch + static_cast<std::size_t>(filled) * kChannels);
-            voice.clipFrame += count;
-            filled += static_cast<int>(count);
-        }
-        // A clip that just reached its end is over (or, looping, back at 0) without waiting a buffer.
-        if (voice.clipFrame >= length) {
-            if (voice.loop) {
-                voice.clipFrame = 0;
-            } else {
-                voice.ended = true;
-            }
-        }
-        voice.positionMs = static_cast<double>(voice.clipFrame) * 1000.0 / sampleRate_;
+        const float* clip = voice.clip->data();
+        filled = playDecoded(voice, voice.clip->size() / kChannels, frames, scratch,
+                             [clip](float* to, std::size_t from, std::size_t count) {
+                                 std::copy_n(clip + from * kChannels, count * kChannels, to);
+                             });
     } else if (voice.pcm != nullptr) {
         const Mp3Stream::Pcm16& pcm = *voice.pcm;
-        const std::size_t length = pcm.frames();
         const bool mono = pcm.channels == 1;
-        constexpr float kScale = 1.0f / 32767.0f;
-        while (filled < frames) {
-            if (voice.clipFrame >= length) {
-                if (!voice.loop || length == 0) {
-                    voice.ended = !voice.loop;
-                    break;
-                }
-                voice.clipFrame = 0;
-            }
-            const std::size_t count =
-                std::min(length - voice.clipFrame, static_cast<std::size_t>(frames - filled));
-            float* to = scratch + static_cast<std::size_t>(filled) * kChannels;
-            const std::int16_t* from = pcm.samples.data() + voice.clipFrame * (mono ? 1 : 2);
-            for (std::size_t i = 0; i < count; ++i) {
-                const float left = from[mono ? i : 2 * i] * kScale;
-                to[2 * i] = left;
-                to[2 * i + 1] = mono ? left : from[2 * i + 1] * kScale;
-            }
-            voice.clipFrame += count;
-            filled += static_cast<int>(count);
-        }
-        if (voice.clipFrame >= length) {
-            if (voice.loop) {
-                voice.clipFrame = 0;
-            } else {
-                voice.ended = true;
-            }
-        }
-        voice.positionMs = static_cast<double>(voice.clipFrame) * 1000.0 / sampleRate_;
+        filled = playDecoded(voice, pcm.frames(), frames, scratch,
+                             [&pcm, mono](float* to, std::size_t frame, std::size_t count) {
+                                 constexpr float kScale = 1.0f / 32767.0f;
+                                 const std::int16_t* from = pcm.samples.data() + frame * (mono ? 1 : 2);
+                                 for (std::size_t i = 0; i < count; ++i) {
+                                     const float left = from[mono ? i : 2 * i] * kScale;
+                                     to[2 * i] = left;
+                                     to[2 * i + 1] = mono ? left : from[2 * i + 1] * kScale;
+                                 }
+                             });
     }
     std::fill(scratch + static_cast<std::size_t>(filled) * kChannels,
               scratch + static_cast<std::size_t>(frames) * kChannels, 0.0f);

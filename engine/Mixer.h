@@ -108,6 +108,10 @@ private:
 
     ChannelId add(std::unique_ptr<Voice> voice, double positionMs);
     void render(Voice& voice, int frames);
+    /// Plays a decoded sound of `length` frames from the voice's frame into `scratch`, wrapping when it
+    /// loops; `copy(to, frame, count)` writes `count` stereo frames from `frame`. Returns the frames written.
+    template <typename Copy>
+    int playDecoded(Voice& voice, std::size_t length, int frames, float* scratch, Copy copy) const;
     void start(Voice& voice);
     void forget(ChannelId channel); // mutex_ held
 

@@ -26,7 +26,7 @@ from art import scenery as scenery_art  # noqa: E402
 from art import death_clothes  # noqa: E402
 
 from art.shapes import *  # noqa: E402,F401,F403
-from art.shapes import PALETTE, P  # noqa: E402
+from art.shapes import PALETTE, P, write_svgs  # noqa: E402
 from art import town  # noqa: E402
 
 CLOTHES = ['night', 'dusk', 'brick', 'concrete', 'neon', 'gold', 'ink']
@@ -1108,11 +1108,7 @@ def trendle_rig_pieces():
 
 def write_trendle_rig(out_dir):
     """Writes the rig pieces (trendleRig*.svg) beside the named art."""
-    for name, (w, h, draw) in trendle_rig_pieces().items():
-        body = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}px" height="{h}px" viewBox="0 0 {w} {h}">',
-                f'<title>{name}</title>'] + draw(w, h) + ['</svg>']
-        with open(os.path.join(out_dir, name + '.svg'), 'w', encoding='utf-8') as f:
-            f.write('\n'.join(body) + '\n')
+    write_svgs(out_dir, trendle_rig_pieces())
 
 
 def main():

@@ -22,11 +22,10 @@ build="${1:-$here/build}"
 out="${2:-/tmp/trendle-key-leap}"
 trendle=$build/app/trendle
 [[ -x $trendle ]] || { echo "key_leap_window: no $trendle" >&2; exit 2; }
-for tool in Xvfb xdotool python3; do
-    command -v $tool > /dev/null || { echo "key_leap_window: $tool is not installed: skipped" >&2; exit 77; }
-done
-mkdir -p "$out"
+# shellcheck source=tools/xvfb_common.sh
 source "$here/tools/xvfb_common.sh"
+need_tools key_leap_window 77 Xvfb xdotool python3
+mkdir -p "$out"
 start_xvfb "$out/xvfb.log"
 export DISPLAY=$display
 

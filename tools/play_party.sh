@@ -30,9 +30,9 @@ build=${1:-$repo/build}
 out=${2:-$build/play_party}
 trendle=$build/app/trendle
 [[ -x $trendle ]] || { echo "play_party: no $trendle" >&2; exit 2; }
-for tool in Xvfb sox lame convert; do
-    command -v $tool > /dev/null || { echo "play_party: $tool is not installed" >&2; exit 2; }
-done
+# shellcheck source=tools/xvfb_common.sh
+source "$here/xvfb_common.sh"
+need_tools play_party 2 Xvfb sox lame convert
 mkdir -p "$out"
 rm -f "$out"/*.bmp "$out"/*.png "$out"/*.wav
 

@@ -20,9 +20,9 @@ build=${1:-$repo/build}
 out=${2:-$build/play_sound}
 trendle=$build/app/trendle
 [[ -x $trendle ]] || { echo "play_sound: no $trendle" >&2; exit 2; }
-for tool in Xvfb sox convert; do
-    command -v $tool > /dev/null || { echo "play_sound: $tool is not installed" >&2; exit 2; }
-done
+# shellcheck source=tools/xvfb_common.sh
+source "$here/xvfb_common.sh"
+need_tools play_sound 2 Xvfb sox convert
 mkdir -p "$out"
 rm -f "$out"/shot_*.bmp "$out"/shot_*.png "$out"/*.wav
 
@@ -37,8 +37,6 @@ for t in "${ticks[@]}"; do
     shots+=(--screenshot "$t:$out/shot_$t.bmp")
 done
 
-# shellcheck source=tools/xvfb_common.sh
-source "$here/xvfb_common.sh"
 start_xvfb "$out/xvfb.log"
 
 # A copy of the assets whose singer's song is silent, for the second run.

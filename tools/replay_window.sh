@@ -22,9 +22,9 @@ shift 3
 trendle=$build/app/trendle
 [[ -x $trendle ]] || { echo "replay_window: no $trendle" >&2; exit 2; }
 [[ -r $touches ]] || { echo "replay_window: cannot read $touches" >&2; exit 2; }
-for tool in Xvfb convert; do
-    command -v $tool > /dev/null || { echo "replay_window: $tool is not installed" >&2; exit 2; }
-done
+# shellcheck source=tools/xvfb_common.sh
+source "$(dirname "$0")/xvfb_common.sh"
+need_tools replay_window 2 Xvfb convert
 seed=$(sed -n '1s/.*--seed \([0-9]\+\).*/\1/p' "$touches")
 seed=${seed:-1}
 mkdir -p "$out"

@@ -17,17 +17,6 @@ namespace {
 using game::CorpseBody;
 using game::CorpseSlot;
 
-/// The display index of a child among its parent's children.
-int depthOf(const engine::Clip& c) {
-    const auto& kids = c.parent()->children();
-    for (std::size_t i = 0; i < kids.size(); ++i) {
-        if (kids[i].get() == &c) {
-            return int(i);
-        }
-    }
-    return -1;
-}
-
 /// The perspective index the tests hold: 20 short of the one at which a shifting slot stands still.
 constexpr double kTracker = CorpseSlot::kTrackerAtRest - 20;
 

@@ -22,17 +22,6 @@ int slotNumber(const CorpseSlot* s) {
     return s != nullptr ? s->member().number : 0;
 }
 
-/// The display index of a child among its parent's children.
-int depthOf(const engine::Clip& c) {
-    const auto& kids = c.parent()->children();
-    for (std::size_t i = 0; i < kids.size(); ++i) {
-        if (kids[i].get() == &c) {
-            return int(i);
-        }
-    }
-    return -1;
-}
-
 class Corpses : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -5,8 +5,10 @@
 #include "death/CorpseBody.h"
 #include "death/CorpseManager.h"
 #include "death/CorpseSlot.h"
+#include "engine/Clip.h"
 #include "support/RealGame.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -83,5 +85,16 @@ public:
         return false;
     }
 };
+
+/// The display index of a child among its parent's children.
+inline int depthOf(const engine::Clip& c) {
+    const auto& kids = c.parent()->children();
+    for (std::size_t i = 0; i < kids.size(); ++i) {
+        if (kids[i].get() == &c) {
+            return int(i);
+        }
+    }
+    return -1;
+}
 
 } // namespace deathtest

@@ -6,7 +6,7 @@ figure with an ink outline (cream around the dark ones) so that it reads on ever
 write_party_art(out_dir, gen_art) writes one SVG per name of PARTY_ART; gen_art.py calls it with itself,
 whose text() writes the billboard's sign as glyph outlines."""
 
-import os
+from art.shapes import write_svgs
 
 INK, NIGHT, DUSK, BRICK, CONCRETE, CREAM, SKIN, NEON, GOLD, BLOOD = (
     '#1a1423', '#22305a', '#4a5a8c', '#b8563d', '#8d9299', '#efe3c6', '#e7b28c', '#ff4fa3', '#e6b43c', '#b3192b')
@@ -210,8 +210,4 @@ PARTY_ART = {
 def write_party_art(out_dir, gen_art):
     global _text
     _text = gen_art.text
-    for name, (w, h, draw) in PARTY_ART.items():
-        body = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}px" height="{h}px" viewBox="0 0 {w} {h}">',
-                f'<title>{name}</title>'] + draw(w, h) + ['</svg>']
-        with open(os.path.join(out_dir, name + '.svg'), 'w', encoding='utf-8') as f:
-            f.write('\n'.join(body) + '\n')
+    write_svgs(out_dir, PARTY_ART)

@@ -5,9 +5,8 @@ party roof) and the title's foot. Flat shapes in the town's palette with an ink 
 
 write(out_dir) writes one SVG per name of SCENERY_ART; gen_art.py calls it after the named art."""
 
-import os
-
 from art.party import BLOOD, BRICK, CONCRETE, CREAM, DUSK, GOLD, INK, NIGHT, box, line, oval, poly
+from art.shapes import write_svgs
 
 
 def manhole(w, h):
@@ -80,8 +79,4 @@ SCENERY_ART = {
 
 
 def write(out_dir):
-    for name, (w, h, draw) in SCENERY_ART.items():
-        body = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}px" height="{h}px" viewBox="0 0 {w} {h}">',
-                f'<title>{name}</title>'] + draw(w, h) + ['</svg>']
-        with open(os.path.join(out_dir, name + '.svg'), 'w', encoding='utf-8') as f:
-            f.write('\n'.join(body) + '\n')
+    write_svgs(out_dir, SCENERY_ART)

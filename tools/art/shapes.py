@@ -4,6 +4,7 @@ picture from these, so the whole town keeps one style."""
 
 import hashlib
 import math
+import os
 import random
 
 PALETTE = {
@@ -19,6 +20,16 @@ PALETTE = {
     'blood': '#b3192b',
 }
 P = PALETTE
+
+
+def write_svgs(out_dir, pieces):
+    """Writes one <name>.svg per entry of `pieces` (name -> (width, height, drawing)), the drawing called
+    with the width and height and giving the file's shapes."""
+    for name, (w, h, draw) in pieces.items():
+        body = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}px" height="{h}px" viewBox="0 0 {w} {h}">',
+                f'<title>{name}</title>'] + draw(w, h) + ['</svg>']
+        with open(os.path.join(out_dir, name + '.svg'), 'w', encoding='utf-8') as f:
+            f.write('\n'.join(body) + '\n')
 
 
 def seeded(text):

@@ -4,6 +4,8 @@
 #include "CaseName.h"
 
 #include <atomic>
+#include <cstdint>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
@@ -264,3 +266,52 @@ TEST(Mixer, ALateSourceStartsWhereItWouldBeHadItStartedOnTime) {
 }
 
 } // namespace
+
+// The three decoded sources (float stereo, 16-bit stereo, 16-bit mono) each played looping with odd
+// buffers across two restarts, then once to an end that falls on a buffer's last frame: every frame in
+// its place, each side its own, and the one-shot over in the buffer it ended in.
+TEST(Mixer, DecodedClipsOfEachKindPlayEveryFrameLoopedAndEndOnTheirLastBuffer) {
+    constexpr int kFrames = 700;
+    constexpr float kStep = 1.0f / 32767.0f;
+    auto left = [](int i) { return float(i + 1) * 40 * kStep; };
+    auto right = [](int i) { return -float(i + 3) * 20 * kStep; };
+    std::vector<float> stereo;
+    auto wide = std::make_shared<Mp3Stream::Pcm16>();
+    auto mono = std::make_shared<Mp3Stream::Pcm16>();
+    mono->channels = 1;
+    for (int i = 0; i < kFrames; ++i) {
+        stereo.insert(stereo.end(), {left(i), right(i)});
+        wide->samples.insert(wide->samples.end(), {std::int16_t((i + 1) * 40), std::int16_t(-(i + 3) * 20)});
+        mono->samples.push_back(std::int16_t((i + 1) * 40));
+    }
+    const auto floats = std::make_shared<const std::vector<float>>(stereo);
+    struct Kind {
+        const char* name;
+        std::function<ChannelId(Mixer&, bool)> play;
+        bool mono;
+    };
+    const Kind kinds[] = {
+        {"float stereo", [&](Mixer& m, bool loop) { return m.playClip(floats, 0.0, loop); }, false},
+        {"16-bit stereo", [&](Mixer& m, bool loop) { return m.playClip(wide, 0.0, loop); }, false},
+        {"16-bit mono", [&](Mixer& m, bool loop) { return m.playClip(mono, 0.0, loop); }, true},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        Mixer looped(audiotest::kRate);
+        const ChannelId loop = kind.play(looped, true);
+        const auto out = mixFrames(looped, 2 * kFrames + 300, 333);
+        for (int f = 0; f < 2 * kFrames + 300; ++f) {
+            const int i = f % kFrames;
+            ASSERT_NEAR(out[2 * f], left(i), 1e-6f) << "frame " << f;
+            ASSERT_NEAR(out[2 * f + 1], kind.mono ? left(i) : right(i), 1e-6f) << "frame " << f;
+        }
+        EXPECT_TRUE(looped.playing(loop));
+        EXPECT_TRUE(looped.takeCompleted().empty());
+
+        Mixer once(audiotest::kRate);
+        const ChannelId shot = kind.play(once, false);
+        mixFrames(once, 2 * (kFrames / 2), kFrames / 2);
+        EXPECT_EQ(once.takeCompleted(), std::vector<ChannelId>{shot}) << "over in its last buffer";
+        EXPECT_NEAR(once.position(shot), kFrames * 1000.0 / audiotest::kRate, 1e-6);
+    }
+}
