@@ -9,6 +9,9 @@
 // let go of its pixels once a renderer holds them as a texture (release()), so a bitmap is held once,
 // and gets them back, the same picture, when they are needed again (restore(): a texture that was
 // evicted). A store without `remake` (blank ones, hand-made ones) never lets go of its pixels.
+// Only a renderer reads the pixels, and it releases and restores them inside its draw, on the game's
+// one thread: that is why `pixels` may change in a const store, while the picture it stands for does
+// not. Code that wants a store's pixels after it has been drawn calls restore() first.
 #pragma once
 
 #include <cstddef>

@@ -253,7 +253,9 @@ std::size_t bytesOf(const PixelStore& store) {
 } // namespace
 
 bool SdlRenderer::prefetch(const PixelStore& store) {
-    if (!drawable(store) || bitmaps_.contains(store.id)) {
+    // Only pixels in memory are uploaded ahead: a store that let go of its pixels is rasterised again
+    // when it shows, never for a bitmap that may not show at all.
+    if (!drawable(store) || !store.hasPixels() || bitmaps_.contains(store.id)) {
         return true;
     }
     const std::size_t bytes = bytesOf(store);
