@@ -5,7 +5,7 @@
 // (by the art library or the game's bitmap cache) and their picture never changes afterwards; `id` is
 // unique for the run, so a renderer can keep one texture per store.
 //
-// A store the art library rasterised knows how to make its pixels again (`remake`). Such a store may
+// A store the art library rasterised quickly knows how to make its pixels again (`remake`). Such a store may
 // let go of its pixels once a renderer holds them as a texture (release()), so a bitmap is held once,
 // and gets them back, the same picture, when they are needed again (restore(): a texture that was
 // evicted). A store without `remake` (blank ones, hand-made ones) never lets go of its pixels.

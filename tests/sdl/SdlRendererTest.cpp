@@ -9,6 +9,7 @@
 #include "support/TempFolder.h"
 
 #include <SDL.h>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -17,6 +18,9 @@
 #include <vector>
 
 namespace {
+
+/// A remake limit every rasterisation here passes, however slow the machine.
+constexpr std::chrono::microseconds kAnyTime = std::chrono::hours(1);
 
 class HeldOnce : public ::testing::Test {
 protected:
@@ -65,6 +69,7 @@ TEST_F(HeldOnce, AnUploadedBitmapLetsGoOfItsPixelsAndMakesThemAgainForTheNextUpl
     ASSERT_TRUE(clips.started());
 
     engine::ArtLibrary library(art.path());
+    library.setRemakeLimit(kAnyTime);
     auto made = library.rasterize("square", true);
     ASSERT_TRUE(made.ok()) << made.error().describe();
     const engine::PixelStore square = std::move(made.value());
@@ -114,6 +119,7 @@ TEST_F(HeldOnce, AnEvictedBitmapIsRasterisedAgainWhenItShowsAgain) {
     engine::Stage& stage = clips.start("Root");
     ASSERT_TRUE(clips.started());
     engine::ArtLibrary library(art.path());
+    library.setRemakeLimit(kAnyTime);
     std::vector<engine::PixelStore> big;
     std::vector<engine::Clip*> shown;
     for (int i = 0; i < 3; ++i) {
@@ -154,6 +160,7 @@ TEST_F(HeldOnce, AStoreThatLetGoOfItsPixelsIsNotMadeAheadByANewRenderer) {
     engine::Stage& stage = clips.start("Root");
     ASSERT_TRUE(clips.started());
     engine::ArtLibrary library(art.path());
+    library.setRemakeLimit(kAnyTime);
     auto made = library.rasterize("square", true);
     ASSERT_TRUE(made.ok()) << made.error().describe();
     const engine::PixelStore square = std::move(made.value());
@@ -180,6 +187,7 @@ TEST_F(HeldOnce, ArtThatHasGoneSinceItsUploadIsNotDrawnAgainAndSaysSo) {
     engine::Stage& stage = clips.start("Root");
     ASSERT_TRUE(clips.started());
     engine::ArtLibrary library(art.path());
+    library.setRemakeLimit(kAnyTime);
     auto made = library.rasterize("square", true);
     ASSERT_TRUE(made.ok()) << made.error().describe();
     const engine::PixelStore square = std::move(made.value());
