@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cairo.h>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <iostream>
 #include <librsvg/rsvg.h>
 #include <memory>
@@ -100,8 +102,17 @@ bool ArtLibrary::exists(std::string_view name) const {
     return fs::is_regular_file(fileOf(name), ec);
 }
 
-Result<PixelStore> ArtLibrary::rasterize(std::string_view name, bool opaque, double scale) {
-    const fs::path file = fileOf(name);
+namespace {
+
+/// The processor time this thread has used: what a rasterisation costs, whatever else the machine runs.
+std::chrono::nanoseconds threadCpuTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+/// The art in `file` at `scale` as a new store without an id (see ArtLibrary::rasterize).
+Result<PixelStore> rasterizeFile(const fs::path& file, bool opaque, double scale) {
     if (!std::isfinite(scale) || scale <= 0) {
         return artError(file, "cannot rasterise at scale " + std::to_string(scale));
     }
@@ -170,8 +181,28 @@ Result<PixelStore> ArtLibrary::rasterize(std::string_view name, bool opaque, dou
     context.reset();
     cairo_surface_flush(surface.get());
     surface.reset();
-    store.id = nextId_++;
     return store;
+}
+
+} // namespace
+
+Result<PixelStore> ArtLibrary::rasterize(std::string_view name, bool opaque, double scale) {
+    fs::path file = fileOf(name);
+    const std::chrono::nanoseconds start = threadCpuTime();
+    Result<PixelStore> made = rasterizeFile(file, opaque, scale);
+    const std::chrono::nanoseconds took = threadCpuTime() - start;
+    if (made.ok()) {
+        made.value().id = nextId_++;
+    }
+    if (made.ok() && took < remakeLimit_) {
+        // The same file at the same scale gives the same pixels; a file that has gone since gives
+        // none, and the store then stays without them.
+        made.value().remake = [file = std::move(file), opaque, scale] {
+            Result<PixelStore> again = rasterizeFile(file, opaque, scale);
+            return again.ok() ? std::move(again.value().pixels) : std::vector<std::uint32_t>{};
+        };
+    }
+    return made;
 }
 
 const PixelStore* ArtLibrary::shared(std::string_view name) {

@@ -9,12 +9,20 @@
 // rasterize() and blank() give the caller its own store. Loading happens at start-up or in a frame
 // script, never while drawing.
 //
+// A store rasterize() made within the remake limit can make its pixels again (PixelStore::remake), so a
+// renderer may let go of them once it has their texture; art that took longer keeps its pixels, since a
+// renderer would rasterise it again on a draw when its evicted texture shows, and that draw would be
+// late by as long (when a scene comes back, a dozen bitmaps at once). The limit is in time, not pixels
+// (a small art full of paths can take longer than a big flat one), and the time is the processor time
+// of the rasterising thread, so that a busy machine does not make every art look slow.
+//
 // Bad art never crashes: a missing, unreadable or invalid file is a LoadError naming the file.
 #pragma once
 
 #include "engine/Bitmap.h"
 #include "engine/LoadError.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -31,6 +39,8 @@ public:
     /// The largest bitmap side rasterize() makes, in px at the scale asked: art beyond it is refused
     /// (a LoadError naming the file) before any pixel is made.
     static constexpr int kMaxArtSide = 4096;
+    /// Art rasterised within this much processor time can make its pixels again (see above).
+    static constexpr std::chrono::microseconds kDefaultRemakeLimit{2000};
 
     explicit ArtLibrary(std::filesystem::path artFolder);
 
@@ -67,6 +77,9 @@ public:
     /// Stores made so far by rasterize() and blank(); each takes one id.
     std::uint64_t storesMade() const { return nextId_ - 1; }
 
+    /// Sets the remake limit for stores made from now on; 0 gives none of them `remake`.
+    void setRemakeLimit(std::chrono::microseconds limit) { remakeLimit_ = limit; }
+
     /// A new store of `width` by `height` pixels (negative sizes count as 0), all 0 or, when `opaque`,
     /// all opaque black, with a fresh id.
     PixelStore blank(int width, int height, bool opaque);
@@ -74,6 +87,7 @@ public:
 private:
     std::filesystem::path artFolder_;
     std::uint64_t nextId_ = 1;
+    std::chrono::microseconds remakeLimit_ = kDefaultRemakeLimit;
     /// Stores kept by shared() and share(); null marks art that failed.
     std::map<std::string, std::shared_ptr<const PixelStore>, std::less<>> shared_;
     std::vector<const PixelStore*> sharedOrder_;

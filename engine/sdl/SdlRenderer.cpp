@@ -193,6 +193,12 @@ SdlRenderer::BitmapTexture* SdlRenderer::textureOf(const PixelStore& store) {
         return &found->second;
     }
     BitmapTexture made;
+    // A store that let go of its pixels after an earlier upload makes them again for this one.
+    if (!store.restore()) {
+        log_ << "draw: the pixels of a bitmap of " << store.width << "x" << store.height
+             << " cannot be made again; it is not drawn\n";
+        return &bitmaps_.emplace(store.id, std::move(made)).first->second;
+    }
     const SDL_BlendMode blend = premultipliedBlend();
     for (int y = 0; y < store.height; y += maxTexture_) {
         for (int x = 0; x < store.width; x += maxTexture_) {
@@ -224,6 +230,8 @@ SdlRenderer::BitmapTexture* SdlRenderer::textureOf(const PixelStore& store) {
         }
     }
     bitmapBytes_ += made.bytes;
+    // The texture holds the picture now: the store keeps no second copy if it can make its pixels again.
+    store.release();
     return &bitmaps_.emplace(store.id, std::move(made)).first->second;
 }
 
@@ -235,8 +243,7 @@ bool SdlRenderer::onScreen(const Matrix& m, const Rect& local) const {
 namespace {
 
 bool drawable(const PixelStore& store) {
-    return store.width > 0 && store.height > 0 &&
-           store.pixels.size() >= std::size_t(store.width) * std::size_t(store.height);
+    return store.width > 0 && store.height > 0 && (store.hasPixels() || store.remake);
 }
 
 std::size_t bytesOf(const PixelStore& store) {
@@ -246,7 +253,9 @@ std::size_t bytesOf(const PixelStore& store) {
 } // namespace
 
 bool SdlRenderer::prefetch(const PixelStore& store) {
-    if (!drawable(store) || bitmaps_.contains(store.id)) {
+    // Only pixels in memory are uploaded ahead: a store that let go of its pixels is rasterised again
+    // when it shows, never for a bitmap that may not show at all.
+    if (!drawable(store) || !store.hasPixels() || bitmaps_.contains(store.id)) {
         return true;
     }
     const std::size_t bytes = bytesOf(store);

@@ -25,7 +25,10 @@
 // that the town's whole library is not held in video memory (on a software driver that is the game's
 // own memory) just because it exists. Bitmap textures stay for the run unless their total passes a
 // budget; then the least recently drawn go first (textures made ahead never push out others). Stores must not
-// change after their first draw (Bitmap.h promises they never do).
+// change after their first draw (Bitmap.h promises they never do). Once a store is uploaded it lets go of
+// its pixels when it can make them again (PixelStore::release), so the texture is the bitmap's one copy;
+// an evicted texture's store rasterises its pixels again when it next shows (about 1 ms for most of the
+// town's art), and is never made ahead, which would rasterise bitmaps that may not show at all.
 //
 // Debug outlines (setDebugOutlines) draw, above everything, the outline of every clip with Rect
 // content, hidden ones included: that is how invisible floors, walls and sensors are seen. Each is

@@ -1,5 +1,6 @@
 #include "engine/ArtLibrary.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -190,6 +191,31 @@ TEST(ArtLibrary, EveryStoreGetsAFreshIdStartingAtOne) {
     // A failed rasterisation uses up no id.
     EXPECT_FALSE(library.rasterize("missing", false).ok());
     EXPECT_EQ(library.rasterize("squares", true).value().id, 4u);
+}
+
+TEST(ArtLibrary, ArtRasterisedWithinTheRemakeLimitCanMakeTheSamePixelsAgainAndSlowerArtKeepsThem) {
+    ArtFolder folder;
+    folder.write("squares", kSquares);
+    ArtLibrary library(folder.path());
+
+    library.setRemakeLimit(std::chrono::hours(1));
+    auto quick = library.rasterize("squares", false, 2.0);
+    ASSERT_TRUE(quick.ok());
+    const PixelStore& store = quick.value();
+    const std::vector<std::uint32_t> picture = store.pixels;
+    ASSERT_TRUE(store.remake);
+    store.release();
+    EXPECT_EQ(store.heldBytes(), 0u);
+    ASSERT_TRUE(store.restore());
+    EXPECT_EQ(store.pixels, picture);
+
+    // No rasterisation takes no time: with a limit of 0 every store keeps its pixels.
+    library.setRemakeLimit(std::chrono::microseconds(0));
+    auto slow = library.rasterize("squares", false, 2.0);
+    ASSERT_TRUE(slow.ok());
+    EXPECT_FALSE(slow.value().remake);
+    slow.value().release();
+    EXPECT_EQ(slow.value().pixels, picture);
 }
 
 TEST(ArtLibrary, BlankStoresAreTransparentOrOpaqueBlack) {
