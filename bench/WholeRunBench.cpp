@@ -2,8 +2,9 @@
 // the title, the deeds, the four deaths and rebirths, the ending, the credits and a new run), each tick
 // timed alone as the window's loop runs it (the touches, the sound a frame on, the stage): the median,
 // the 99th percentile and the longest tick, and the tick it fell on. Arg 0 plays the sound through the
-// headless recorder; arg 1 through the window's own loading, decoding and mixing (bench/MixerPump.h), so
-// what opening and decoding sounds costs a tick shows here as it does in a window.
+// headless recorder, with the saves written at once; arg 1 as the window does: the sound through its own
+// loading, decoding and mixing (bench/MixerPump.h), so what opening and decoding sounds costs a tick shows
+// here as it does in a window, and the saves written in the background.
 #include "Memory.h"
 #include "MixerPump.h"
 #include "engine/headless/HeadlessAudio.h"
@@ -50,6 +51,7 @@ void WholeRunTicks(benchmark::State& state) {
         std::filesystem::create_directories(save);
         engine::headless::HeadlessPlatform platform;
         platform.setPreferencePath(save);
+        platform.setSavesInBackground(mixed);
         const auto sounds = std::filesystem::path(TRENDLE_ASSETS_DIR) / "sounds";
         engine::headless::HeadlessAudio recorder(sounds);
         recorder.records.setLimit(0);

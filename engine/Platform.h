@@ -33,6 +33,11 @@ public:
 
     /// A hint for the renderer ("medium"); may do nothing.
     virtual void setRenderQuality(std::string_view quality) = 0;
+
+    /// True when the saved store writes its file on a thread of its own (SavedStore::writeInBackground),
+    /// so that the game's thread never waits for the disk. The window's does; a headless one writes at
+    /// once unless told otherwise, so that a test finds the save on disk as soon as the game flushed it.
+    virtual bool savesInBackground() const { return false; }
 };
 
 } // namespace engine

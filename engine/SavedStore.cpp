@@ -6,13 +6,17 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <sstream>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -94,7 +98,180 @@ std::optional<std::string> faultOf(const nlohmann::json& value, const SavedStore
     return std::nullopt;
 }
 
+/// The file a flush of `file` replaces: `file` itself, or when it is a symbolic link the file it leads to.
+fs::path targetOf(const fs::path& file) {
+    // Followed link by link (each relative to its own folder), so that a dangling link still names the
+    // file to create; a loop gives the save's own name back.
+    constexpr int kMostLinks = 40;
+    fs::path path = file;
+    std::error_code ec;
+    for (int hops = 0; hops < kMostLinks; ++hops) {
+        if (!fs::is_symlink(fs::symlink_status(path, ec))) {
+            return path;
+        }
+        const fs::path next = fs::read_symlink(path, ec);
+        if (ec) {
+            return file;
+        }
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    return file;
+}
+
+bool fail(std::ostream& log, const fs::path& file, const std::string& step, const std::string& error,
+          const fs::path& tempToRemove) {
+    log << "could not save " << file.string() << ": " << step << ": " << error << "\n";
+    if (!tempToRemove.empty()) {
+        std::error_code ec;
+        fs::remove(tempToRemove, ec);
+    }
+    return false;
+}
+
+/// Writes `text` as the save `file` in `folder` (temp file, sync, rename, folder sync); false, with one
+/// line on `log`, when it cannot.
+bool writeSave(const fs::path& folder, const fs::path& file, const std::string& text, std::ostream& log) {
+    std::error_code ec;
+    if (!folder.empty()) {
+        fs::create_directories(folder, ec);
+        if (ec) {
+            return fail(log, file, "cannot create the folder " + folder.string(), ec.message(), {});
+        }
+    }
+
+    // A save that is a link to a file elsewhere is written there, so the link and its target stay one.
+    const fs::path written = targetOf(file);
+    fs::path temp = written;
+    temp += ".tmp";
+    std::FILE* out = std::fopen(temp.c_str(), "wb");
+    if (out == nullptr) {
+        return fail(log, file, "cannot create " + temp.string(), osError(errno), {});
+    }
+    if (std::fwrite(text.data(), 1, text.size(), out) != text.size()) {
+        const int error = errno;
+        std::fclose(out);
+        return fail(log, file, "cannot write " + temp.string(), osError(error), temp);
+    }
+    if (std::fflush(out) != 0) {
+        const int error = errno;
+        std::fclose(out);
+        return fail(log, file, "cannot write " + temp.string(), osError(error), temp);
+    }
+    if (::fsync(::fileno(out)) != 0) {
+        const int error = errno;
+        std::fclose(out);
+        return fail(log, file, "cannot sync " + temp.string(), osError(error), temp);
+    }
+    if (std::fclose(out) != 0) {
+        return fail(log, file, "cannot close " + temp.string(), osError(errno), temp);
+    }
+    if (std::rename(temp.c_str(), written.c_str()) != 0) {
+        return fail(log, file, "cannot rename " + temp.string() + " over " + written.string(), osError(errno),
+                    temp);
+    }
+
+    // Make the rename itself durable. Some file systems cannot sync a folder (EINVAL): nothing to do there.
+    const fs::path parent = written.has_parent_path() ? written.parent_path() : fs::path(".");
+    const int dir = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) {
+        log << "saved " << file.string() << " but cannot open its folder to sync it: " << osError(errno)
+            << "\n";
+        return false;
+    }
+    const bool synced = ::fsync(dir) == 0 || errno == EINVAL;
+    const int syncError = errno;
+    ::close(dir);
+    if (!synced) {
+        log << "saved " << file.string() << " but cannot sync its folder: " << osError(syncError) << "\n";
+        return false;
+    }
+    return true;
+}
+
 } // namespace
+
+// The background writer: one text waiting at most (a newer flush replaces it), written by the thread.
+class SavedStore::Writer {
+public:
+    Writer(fs::path folder, fs::path file) : folder_(std::move(folder)), file_(std::move(file)) {
+        thread_ = std::thread([this] { run(); });
+    }
+    /// Writes the text still waiting, then stops the thread.
+    ~Writer() {
+        {
+            const std::lock_guard lock(mutex_);
+            quit_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    void post(std::string text) {
+        {
+            const std::lock_guard lock(mutex_);
+            waiting_ = std::move(text);
+            pending_ = true;
+        }
+        wake_.notify_one();
+    }
+    /// Waits until nothing waits or is being written; true when the last write succeeded.
+    bool settle() {
+        std::unique_lock lock(mutex_);
+        idle_.wait(lock, [this] { return !pending_ && !busy_; });
+        return lastOk_;
+    }
+    /// What the writes logged since the last call.
+    std::string takeLog() {
+        const std::lock_guard lock(mutex_);
+        return std::exchange(log_, {});
+    }
+
+private:
+    void run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return quit_ || pending_; });
+            if (!pending_) {
+                return;
+            }
+            const std::string text = std::move(waiting_);
+            pending_ = false;
+            busy_ = true;
+            lock.unlock();
+            std::ostringstream log;
+            const bool ok = writeSave(folder_, file_, text, log);
+            lock.lock();
+            busy_ = false;
+            lastOk_ = ok;
+            log_ += log.str();
+            idle_.notify_all();
+        }
+    }
+
+    const fs::path folder_;
+    const fs::path file_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    std::string waiting_;
+    bool pending_ = false;
+    bool busy_ = false;
+    bool quit_ = false;
+    bool lastOk_ = true;
+    std::string log_;
+    std::thread thread_; // started in the constructor, once everything above is made
+};
+
+SavedStore::SavedStore(SavedStore&&) noexcept = default;
+SavedStore& SavedStore::operator=(SavedStore&&) noexcept = default;
+
+SavedStore::~SavedStore() {
+    if (writer_) {
+        settle();
+    }
+}
 
 SavedStore::SavedStore(fs::path folder, fs::path file, std::ostream& log)
     : folder_(std::move(folder)), file_(std::move(file)), log_(&log) {}
@@ -239,22 +416,7 @@ fs::path SavedStore::keepCopy() {
 }
 
 fs::path SavedStore::target() const {
-    // Followed link by link (each relative to its own folder), so that a dangling link still names the
-    // file to create; a loop gives the save's own name back.
-    constexpr int kMostLinks = 40;
-    fs::path path = file_;
-    std::error_code ec;
-    for (int hops = 0; hops < kMostLinks; ++hops) {
-        if (!fs::is_symlink(fs::symlink_status(path, ec))) {
-            return path;
-        }
-        const fs::path next = fs::read_symlink(path, ec);
-        if (ec) {
-            return file_;
-        }
-        path = next.is_absolute() ? next : path.parent_path() / next;
-    }
-    return file_;
+    return targetOf(file_);
 }
 
 fs::path SavedStore::freeBadName(int& counter) const {
@@ -297,15 +459,6 @@ void SavedStore::setAside(const std::string& fault) {
     }
 }
 
-bool SavedStore::fail(const std::string& step, const std::string& error, const fs::path& tempToRemove) {
-    *log_ << "could not save " << file_.string() << ": " << step << ": " << error << "\n";
-    if (!tempToRemove.empty()) {
-        std::error_code ec;
-        fs::remove(tempToRemove, ec);
-    }
-    return false;
-}
-
 bool SavedStore::flush() {
     nlohmann::json json = nlohmann::json::object();
     for (const auto& [key, value] : values_) {
@@ -314,60 +467,27 @@ bool SavedStore::flush() {
     // Keys are sorted (nlohmann's object is an ordered map); bad UTF-8 in a key is replaced, not thrown.
     const std::string text = json.dump(4, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 
-    std::error_code ec;
-    if (!folder_.empty()) {
-        fs::create_directories(folder_, ec);
-        if (ec) {
-            return fail("cannot create the folder " + folder_.string(), ec.message(), {});
-        }
+    if (writer_) {
+        *log_ << writer_->takeLog();
+        writer_->post(text);
+        return true;
     }
+    return writeSave(folder_, file_, text, *log_);
+}
 
-    // A save that is a link to a file elsewhere is written there, so the link and its target stay one.
-    const fs::path written = target();
-    fs::path temp = written;
-    temp += ".tmp";
-    std::FILE* out = std::fopen(temp.c_str(), "wb");
-    if (out == nullptr) {
-        return fail("cannot create " + temp.string(), osError(errno), {});
+void SavedStore::writeInBackground() {
+    if (!writer_) {
+        writer_ = std::make_unique<Writer>(folder_, file_);
     }
-    if (std::fwrite(text.data(), 1, text.size(), out) != text.size()) {
-        const int error = errno;
-        std::fclose(out);
-        return fail("cannot write " + temp.string(), osError(error), temp);
-    }
-    if (std::fflush(out) != 0) {
-        const int error = errno;
-        std::fclose(out);
-        return fail("cannot write " + temp.string(), osError(error), temp);
-    }
-    if (::fsync(::fileno(out)) != 0) {
-        const int error = errno;
-        std::fclose(out);
-        return fail("cannot sync " + temp.string(), osError(error), temp);
-    }
-    if (std::fclose(out) != 0) {
-        return fail("cannot close " + temp.string(), osError(errno), temp);
-    }
-    if (std::rename(temp.c_str(), written.c_str()) != 0) {
-        return fail("cannot rename " + temp.string() + " over " + written.string(), osError(errno), temp);
-    }
+}
 
-    // Make the rename itself durable. Some file systems cannot sync a folder (EINVAL): nothing to do there.
-    const fs::path folder = written.has_parent_path() ? written.parent_path() : fs::path(".");
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0) {
-        *log_ << "saved " << file_.string() << " but cannot open its folder to sync it: " << osError(errno)
-              << "\n";
-        return false;
+bool SavedStore::settle() {
+    if (!writer_) {
+        return true;
     }
-    const bool synced = ::fsync(dir) == 0 || errno == EINVAL;
-    const int syncError = errno;
-    ::close(dir);
-    if (!synced) {
-        *log_ << "saved " << file_.string() << " but cannot sync its folder: " << osError(syncError) << "\n";
-        return false;
-    }
-    return true;
+    const bool ok = writer_->settle();
+    *log_ << writer_->takeLog();
+    return ok;
 }
 
 } // namespace engine

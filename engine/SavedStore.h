@@ -19,11 +19,18 @@
 // one, never a mix. A save that is a symbolic link is written through to the file it leads to (the temp
 // file beside that file, renamed onto it), leaving the link in place. Only a regular file of at most
 // kMostSaveBytes is read: anything else (a pipe, a device, a huge file) is a bad file and set aside.
+//
+// Writing in the background: syncing a file waits for the disk, tens of ms on a busy one. After
+// writeInBackground() a flush() only serialises the values and hands the text to a thread of the
+// store's own, which writes it as above; a flush while one is being written waits its turn, and of
+// several waiting only the newest is written. What those writes report is logged by the next flush(),
+// by settle() or by the store's end, which also waits for the last text to be on disk.
 #pragma once
 
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -58,6 +65,11 @@ public:
     static SavedStore open(std::filesystem::path folder, std::string name, std::ostream& log,
                            const Rules& rules = {});
 
+    SavedStore(SavedStore&&) noexcept;
+    SavedStore& operator=(SavedStore&&) noexcept;
+    /// Waits for a write in the background to finish and logs what it reported.
+    ~SavedStore();
+
     /// True when `key` has a value (which may be 0).
     bool has(std::string_view key) const;
     /// The value of `key`, or nothing when it has none.
@@ -72,8 +84,15 @@ public:
     /// Writes every value to `<name>.json` atomically (temp file, sync, rename, folder sync), creating
     /// the folder when missing. On failure (folder cannot be made, disk full, write refused) it logs one
     /// line naming the file and the OS error, removes its temp file, leaves the previous save untouched
-    /// and returns false. Never throws.
+    /// and returns false. Never throws. In the background (writeInBackground()) it returns at once.
     bool flush();
+
+    /// From now on flush() writes on a thread of the store's own (see the top of this file) and returns
+    /// true once the text is handed over. Calling it again does nothing.
+    void writeInBackground();
+    /// Waits until every text handed to the background writer is written, logs what the writes
+    /// reported, and tells whether the last one succeeded (true when there was none, or no writer).
+    bool settle();
 
     /// Copies the file as it is on disk to a free `<name>.json.bad-N` name and gives that name; nothing,
     /// with the reason logged, when no copy could be made (also when there is no file).
@@ -85,6 +104,8 @@ public:
     const std::filesystem::path& file() const { return file_; }
 
 private:
+    class Writer;
+
     SavedStore(std::filesystem::path folder, std::filesystem::path file, std::ostream& log);
 
     void readFile(const Rules& rules);
@@ -94,12 +115,12 @@ private:
     std::filesystem::path target() const;
     /// A name beside the file that is not taken yet: `<name>.json.bad-N`.
     std::filesystem::path freeBadName(int& counter) const;
-    bool fail(const std::string& step, const std::string& error, const std::filesystem::path& tempToRemove);
 
     std::filesystem::path folder_;
     std::filesystem::path file_;
     std::ostream* log_;
     Values values_;
+    std::unique_ptr<Writer> writer_; ///< set by writeInBackground()
 };
 
 } // namespace engine

@@ -160,6 +160,9 @@ engine::SavedStore::Rules GameRoot::storeRules() {
 void GameRoot::openStore() {
     mySO = engine::SavedStore::open(stage().platform().preferencePath(), std::string(kStoreName),
                                     stage().log(), storeRules());
+    if (stage().platform().savesInBackground()) {
+        mySO->writeInBackground();
+    }
     // A first run: the defaults live in the open store until the first flush.
     putDefaults(*mySO);
 }

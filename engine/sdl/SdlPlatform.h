@@ -45,6 +45,9 @@ public:
     void setRenderQuality(std::string_view quality) override;
     const std::string& renderQuality() const { return renderQuality_; }
 
+    /// The window's saves are written in the background: a frame never waits for the disk.
+    bool savesInBackground() const override { return true; }
+
 private:
     SDL_Window* window_;
     std::optional<std::filesystem::path> preferencePath_;

@@ -1,14 +1,18 @@
 #include "engine/SavedStore.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <gtest/gtest.h>
 #include <optional>
 #include <random>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -369,6 +373,59 @@ TEST(SavedStore, FlushReplacesALeftoverTempFileAndLeavesNoneBehind) {
     EXPECT_EQ(SavedStore::open(temp.path(), "totalScore", log).values(),
               (SavedStore::Values{{"totalTrendles", 2}}));
     EXPECT_EQ(log.str(), "");
+}
+
+TEST(SavedStore, InTheBackgroundTheNewestOfManyFlushesIsOnDiskWhenTheStoreEnds) {
+    TempFolder temp;
+    std::ostringstream log;
+    {
+        SavedStore store = SavedStore::open(temp.path(), "totalScore", log);
+        store.writeInBackground();
+        store.writeInBackground(); // once is enough
+        for (int n = 1; n <= 40; ++n) {
+            store.set("totalTrendles", n);
+            EXPECT_TRUE(store.flush());
+        }
+        store.set("medal01", 1); // never flushed: stays in memory only
+    }
+    EXPECT_EQ(SavedStore::open(temp.path(), "totalScore", log).values(),
+              (SavedStore::Values{{"totalTrendles", 40}}));
+    EXPECT_EQ(entriesOf(temp.path()), (std::vector<std::string>{"totalScore.json"}));
+    EXPECT_EQ(log.str(), "");
+}
+
+TEST(SavedStore, InTheBackgroundAFlushDoesNotWaitForTheDiskAndItsFailureIsLoggedBySettle) {
+    TempFolder temp;
+    const fs::path file = temp.path() / "totalScore.json";
+    const fs::path tempFile = temp.path() / "totalScore.json.tmp";
+    std::ostringstream log;
+    SavedStore store = SavedStore::open(temp.path(), "totalScore", log);
+    store.writeInBackground();
+    // A pipe where the temp file goes: opening it to write waits until someone opens it to read.
+    ASSERT_EQ(::mkfifo(tempFile.c_str(), 0600), 0);
+    store.set("totalTrendles", 7);
+
+    auto flushed = std::async(std::launch::async, [&] { return store.flush(); });
+    EXPECT_EQ(flushed.wait_for(std::chrono::seconds(10)), std::future_status::ready)
+        << "the flush waited for the file to open";
+    // The writer is held in its open until here; what it writes is the save's text.
+    const std::string written = readFile(tempFile);
+    EXPECT_TRUE(flushed.get());
+    EXPECT_NE(written.find("\"totalTrendles\": 7"), std::string::npos) << written;
+
+    // A pipe cannot be synced: the write fails, removes its temp, and settle() says so in one line.
+    EXPECT_FALSE(store.settle());
+    const std::string message = log.str();
+    EXPECT_NE(message.find("cannot sync"), std::string::npos) << message;
+    EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+    EXPECT_FALSE(fs::exists(file));
+
+    // The way clear, the next flush saves.
+    EXPECT_TRUE(store.flush());
+    EXPECT_TRUE(store.settle());
+    EXPECT_EQ(SavedStore::open(temp.path(), "totalScore", log).get("totalTrendles"), 7);
+    EXPECT_EQ(log.str(), message);
 }
 
 } // namespace

@@ -5,8 +5,11 @@
 #include "shell/PreCacheLoader.h"
 #include "shell/TitleSong.h"
 
+#include <chrono>
 #include <fstream>
+#include <future>
 #include <set>
+#include <sys/stat.h>
 
 using namespace gametest;
 using Command = engine::headless::HeadlessAudio::Command;
@@ -352,6 +355,27 @@ TEST_F(Startup, EachSetterAppliesAtOnceSavesAndTheFirstFlushWritesTheDefaults) {
     EXPECT_EQ(root().setnav, 2);
     EXPECT_EQ(root().setalpha, 2);
     EXPECT_DOUBLE_EQ(root().need("control").x(), root().farRight);
+}
+
+TEST_F(Startup, OnTheWindowsPlatformASettingIsSavedWithoutTheGameWaitingForTheDisk) {
+    platform.setSavesInBackground(true);
+    launchToPlay();
+    // A pipe where the save's temp file goes: a write of it waits until someone reads it.
+    const auto tempFile = save.path() / "totalScore.json.tmp";
+    ASSERT_EQ(::mkfifo(tempFile.c_str(), 0600), 0);
+
+    auto set = std::async(std::launch::async, [&] { root().setBig03(); });
+    EXPECT_EQ(set.wait_for(std::chrono::seconds(10)), std::future_status::ready)
+        << "the game waited for its save";
+    std::stringstream written;
+    written << std::ifstream(tempFile).rdbuf(); // lets the write go on, to fail at syncing a pipe
+    set.get();
+    EXPECT_NE(written.str().find("\"setnav\": 3"), std::string::npos) << written.str();
+    EXPECT_FALSE(root().mySO->settle());
+
+    root().setBig04();
+    EXPECT_TRUE(root().mySO->settle());
+    EXPECT_EQ(engine::SavedStore::open(save.path(), "totalScore", log).get("setnav"), 4);
 }
 
 TEST_F(Startup, DeviceHandlersAreRegisteredOnlyOnArmAndSilenceOrRestoreTheGame) {
