@@ -174,6 +174,21 @@ TEST_F(GodTown, EachAttackKnocksThePlayerTheWayGodFacesAndSkipsAReactingOrFallin
     }
 }
 
+TEST_F(GodTown, APlayerBehindHimTurnsHimOnlyOnWalkFramesTenTwentyAndThirty) {
+    ASSERT_TRUE(town.ok());
+    std::set<int> turnedOn;
+    for (int frame = 4; frame <= GodBody::kWalkEnd - 1; frame += 2) {
+        meet("backhit", 0, Player{});
+        walker().flipped = 0;
+        god().gotoAndStop(frame);
+        if (god().currentLabel() == "turn") {
+            turnedOn.insert(frame);
+            EXPECT_EQ(walker().flipped, 1) << "frame " << frame;
+        }
+    }
+    EXPECT_EQ(turnedOn, (std::set<int>{10, 20, 30}));
+}
+
 TEST_F(GodTown, HeStopsWhileTheViewIsLowAfterAnAttackPlaysOutAndSitsAtHisSpotOnceHeHasRecognized) {
     ASSERT_TRUE(town.ok());
     // High up he walks: 2 px a frame.
