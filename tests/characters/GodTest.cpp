@@ -9,6 +9,8 @@
 #include "player/OneShotClip.h"
 #include "support/ClipStage.h"
 
+#include <set>
+
 using namespace knockertest;
 using game::GodBody;
 using game::GodEffects;
@@ -172,6 +174,21 @@ TEST_F(GodTown, EachAttackKnocksThePlayerTheWayGodFacesAndSkipsAReactingOrFallin
     }
 }
 
+TEST_F(GodTown, APlayerBehindHimTurnsHimOnlyOnWalkFramesTenTwentyAndThirty) {
+    ASSERT_TRUE(town.ok());
+    std::set<int> turnedOn;
+    for (int frame = 4; frame <= GodBody::kWalkEnd - 1; frame += 2) {
+        meet("backhit", 0, Player{});
+        walker().flipped = 0;
+        god().gotoAndStop(frame);
+        if (god().currentLabel() == "turn") {
+            turnedOn.insert(frame);
+            EXPECT_EQ(walker().flipped, 1) << "frame " << frame;
+        }
+    }
+    EXPECT_EQ(turnedOn, (std::set<int>{10, 20, 30}));
+}
+
 TEST_F(GodTown, HeStopsWhileTheViewIsLowAfterAnAttackPlaysOutAndSitsAtHisSpotOnceHeHasRecognized) {
     ASSERT_TRUE(town.ok());
     // High up he walks: 2 px a frame.
@@ -239,6 +256,32 @@ TEST_F(GodTown, AtTheEndsOfHisPathHeTurnsAndWalksBack) {
     EXPECT_EQ(god().child("golf")->currentFrame(), 2);
     town.tick(5);
     EXPECT_LT(w.steps, 401) << "walking back";
+}
+
+TEST_F(GodTown, HeStartsWalkingRightAndHisWalkShowsEveryFrameBeforeItComesRound) {
+    ASSERT_TRUE(town.ok());
+    GodWalker& w = walker();
+    EXPECT_EQ(w.flipped, 0) << "a new walker faces right";
+    EXPECT_EQ(w.steps, 1);
+    town.standAt(-600, -1820, 1);
+    town.tick(60);
+    ASSERT_GE(town.world().y(), GodWalker::kHighView);
+    town.makeGhost(); // no attack choice or turn test passes for a ghost
+    w.hold = 0;
+    god().gotoAndPlay("walk");
+    std::set<int> seen;
+    int comeRound = 0;
+    for (int i = 0; i < 2 * GodBody::kWalkEnd; ++i) {
+        const int before = god().currentFrame();
+        town.tick();
+        seen.insert(god().currentFrame());
+        comeRound += god().currentFrame() < before ? 1 : 0;
+    }
+    EXPECT_EQ(*seen.begin(), 2);
+    EXPECT_GE(*seen.rbegin(), GodBody::kWalkEnd - 1);
+    EXPECT_LE(*seen.rbegin(), GodBody::kWalkEnd);
+    EXPECT_GE(seen.size(), static_cast<size_t>(GodBody::kWalkEnd - 2)) << "frames skipped in the walk";
+    EXPECT_EQ(comeRound, 2) << "the walk comes round to its start once a pass";
 }
 
 TEST_F(GodTown, HisTalkSpeaksNineLinesOnceTheLastTwoOnOnePlayAndTheAttackLinesGoRound) {

@@ -354,6 +354,32 @@ TEST_F(MaidenChecks, TheHintPointsToASpecialDeathNotYetDoneOncePerVisitThenNowAn
     }
 }
 
+TEST_F(MaidenChecks, HerIdleLoopChecksForHintsOnEveryTwentiethFrameAndForHelpOnItsTwentiethOnly) {
+    launchWithSaved(0);
+    auto& holder = *dynamic_cast<game::MaidenVoiceHolder*>(world().child("maidensound"));
+    engine::Clip& hints = *world().find("maidensound.hints");
+    engine::Clip& idle = *world().find("maidensound.idle");
+    const std::set<int> hintFrames = {20, 40, 60, 80, 100, 120};
+    for (const int dead : {0, 1}) {
+        standAtHer(dead);
+        std::set<int> checked;
+        for (int frame = game::Maiden::kIdle; frame < game::Maiden::kRise; ++frame) {
+            holder.speaking = 0;
+            root().maidenshutup = 0;
+            root().donehitmen = 0;
+            root().donespike = 0;
+            hints.gotoAndStop(1);
+            idle.gotoAndStop(1);
+            maiden().gotoAndStop(frame);
+            if (hints.currentFrame() != 1 || idle.playing()) {
+                checked.insert(frame);
+            }
+            idle.stop();
+        }
+        EXPECT_EQ(checked, dead == 1 ? std::set<int>{20} : hintFrames) << "dead " << dead;
+    }
+}
+
 TEST_F(MaidenChecks, TheGhostHearsHelpAndNoHintsTheLivingPlayerHintsAndNoHelp) {
     struct Case {
         int dead;

@@ -153,6 +153,42 @@ TEST_F(RoofPair, WhileAnExchangeRunsTheFiguresGestureAndListenAndAfterTheSixthBo
     EXPECT_EQ(vorp2().speaking, 0);
 }
 
+TEST_F(RoofPair, EachExchangeRaisesSpeakingStartsItsLineAndTheAnswerAndEndsOnItsOwnFrames) {
+    struct Exchange {
+        int first, speaking, line, answer, end;
+        const char* label;
+    };
+    const Exchange exchanges[] = {
+        {2, 77, 105, 229, 341, "talk1"},         {342, 401, 429, 537, 624, "talk2"},
+        {625, 686, 715, 832, 961, "talk3"},      {962, 1031, 1059, 1138, 1251, "talk4"},
+        {1252, 1313, 1341, 1427, 1493, "talk5"}, {1494, 1573, 1604, 1692, 1780, "talk6"},
+    };
+    for (const Exchange& e : exchanges) {
+        SCOPED_TRACE(e.label);
+        vorp2().speaking = 0;
+        int rose = 0, line = 0, answer = 0;
+        for (int f = e.first; f <= e.end; ++f) {
+            if (f < e.end) {
+                head2().gotoAndStop(f);
+            } else {
+                head2().gotoAndPlay(f); // so that the end frame's stop shows
+            }
+            rose = rose == 0 && vorp2().speaking == 1 ? f : rose;
+            line = line == 0 && startsLabel(track()) && track().currentLabel() == e.label ? f : line;
+            answer = answer == 0 && startsLabel(head1()) && head1().currentLabel() == e.label ? f : answer;
+        }
+        EXPECT_EQ(rose, e.speaking);
+        EXPECT_EQ(line, e.line);
+        EXPECT_EQ(answer, e.answer);
+        if (e.end != exchanges[5].end) {
+            EXPECT_EQ(vorp2().speaking, 0) << "silent after the exchange";
+            EXPECT_FALSE(head2().playing()) << "the head stops on the exchange's end";
+        }
+        track().gotoAndStop(1);
+        head1().gotoAndStop(1);
+    }
+}
+
 TEST_F(RoofPair, AGhostInTheZoneStartsNothingButAnExchangeUnderWayPlaysToItsEnd) {
     guts().dead = 1;
     for (int t = 0; t < 400; ++t) {

@@ -127,6 +127,28 @@ TEST_F(TownFigures, TheWalkingManFinishesHisStopAndPlaysHisPathOnFromTheFrameAft
     }
 }
 
+TEST_F(TownFigures, TheWalkingMansWatchAndDespairEachRunToTheirLastFrameAndGoBackToHisWalk) {
+    struct Case {
+        const char* stop;
+        int first, last; ///< the frames the stop shows
+    };
+    for (const Case c : {Case{"watch", 10, 82}, Case{"despair", 84, 177}}) {
+        SCOPED_TRACE(c.stop);
+        path().gotoAndStop(94);
+        man().gotoAndPlay(c.stop);
+        const int from = man().currentFrame();
+        int last = from;
+        for (int t = 0; t < 200 && man().currentFrame() != 1; ++t) {
+            last = man().currentFrame();
+            tick();
+        }
+        EXPECT_EQ(from, c.first);
+        EXPECT_EQ(last, c.last);
+        EXPECT_EQ(man().currentFrame(), 1);
+        EXPECT_TRUE(path().playing()) << "the end of the stop plays the path on";
+    }
+}
+
 TEST_F(TownFigures, TheHotTubMaidenRestsOnHerFirstFrameUntilHerScrubberPlaysHer) {
     auto& maiden = at<game::HotTubMaiden>("cam.main.hottubBack.maiden");
     run(200);

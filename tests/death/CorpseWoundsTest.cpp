@@ -62,6 +62,17 @@ const engine::Clip* layerOf(const engine::Clip& body, std::string_view bitmap) {
     return nullptr;
 }
 
+/// The frames that the body's nine limb clips show (one value when they move together).
+std::set<int> limbFrames(const engine::Clip& body) {
+    std::set<int> out;
+    for (const char* limb :
+         {"hand1", "hand2", "arm1", "arm2", "forearm1", "forearm2", "foot1", "foot2", "chest"}) {
+        const engine::Clip* c = body.child(limb);
+        out.insert(c != nullptr ? c->currentFrame() : 0);
+    }
+    return out;
+}
+
 double centreX(const engine::Clip& c) {
     const engine::Rect r = c.stageBounds();
     return (r.left + r.right) / 2;
@@ -103,10 +114,12 @@ TEST_P(CorpseWounds, ShowFromTheImpactOnLieOnTheFigureAndRasteriseOnFirstUse) {
     ASSERT_TRUE(town.runUntil([&] { return body.currentFrame() >= c.beforeImpact; }, 40));
     EXPECT_EQ(body.currentFrame(), c.beforeImpact);
     EXPECT_EQ(shownPieces(body), c.falling);
+    EXPECT_EQ(limbFrames(body), std::set<int>{2}) << "the limbs fly while he falls";
 
     town.settle();
     ASSERT_EQ(body.currentFrame(), CorpseBody::restFrame(c.rest));
     EXPECT_EQ(shownPieces(body), c.atRest);
+    EXPECT_EQ(limbFrames(body), std::set<int>{1}) << "the limbs lie from the impact on";
     for (const std::string& b : all()) {
         EXPECT_EQ(town.root().cachedData->find(b) != nullptr, c.atRest.count(b) == 1) << b;
     }

@@ -3,6 +3,9 @@
 // right or not at all, with the two special deaths still to do and done) must end on a kill line or a
 // special-death zone, or in a plain landing; a living player never comes to rest in the free fall.
 #include "TownFixture.h"
+#include "body/AnimationState.h"
+#include "body/PhysicsBody.h"
+#include "death/DeathZone.h"
 
 #include <fstream>
 #include <iostream>
@@ -218,6 +221,52 @@ TEST_F(DropColumn, EveryWayOffEveryHighEdgeEndsInADeathOrAPlainLandingNeverStuck
     EXPECT_GT(freeFalls, 0);
     EXPECT_GT(outcomes[Outcome::RoofDeath], 0);
     EXPECT_GT(outcomes[Outcome::StreetDeath], 0);
+}
+
+/// The first clip under `c` (depth first) that is a drop zone of `kind`.
+game::DeathZone* zoneOf(const engine::Clip& c, game::DeathZone::Kind kind) {
+    for (const auto& child : c.children()) {
+        if (auto* z = dynamic_cast<game::DeathZone*>(child.get()); z != nullptr && z->member().kind == kind) {
+            return z;
+        }
+        if (game::DeathZone* z = zoneOf(*child, kind)) {
+            return z;
+        }
+    }
+    return nullptr;
+}
+
+TEST(FreeFaller, AFreeFallStartsOnFreefall3FacingTheWayATurnUnderWayGoes) {
+    struct Case {
+        int turningright, turningleft;
+        int facingBefore, facingAfter; ///< the flip clip's frame: 1 left, 2 right
+    };
+    const Case cases[] = {{1, 0, 1, 2}, {0, 1, 2, 1}, {0, 0, 1, 1}, {0, 0, 2, 2}};
+    Town town;
+    ASSERT_TRUE(town.ok());
+    game::DeathZone* zone = zoneOf(town.corpses(), game::DeathZone::Kind::FreeFaller);
+    ASSERT_NE(zone, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "turning right " << c.turningright << " left " << c.turningleft
+                                        << " facing " << c.facingBefore);
+        game::AnimationState& g = town.guts();
+        g.gotoAndStop("idle");
+        g.freefalling = 0;
+        g.turningright = c.turningright;
+        g.turningleft = c.turningleft;
+        town.root().facing->gotoAndStop(c.facingBefore);
+        // The hit box's centre on the zone's centre.
+        const engine::Rect box = zone->stageBounds();
+        const engine::Rect core = town.corpses().core()->stageBounds();
+        const engine::Matrix toStage = town.world().stageMatrix();
+        game::PhysicsBody& body = town.body();
+        body.setX(body.x() + ((box.left + box.right) - (core.left + core.right)) / 2 / toStage.a);
+        body.setY(body.y() + ((box.top + box.bottom) - (core.top + core.bottom)) / 2 / toStage.d);
+        ASSERT_TRUE(town.corpses().core()->hitTest(*zone));
+        zone->test();
+        EXPECT_EQ(town.root().facing->currentFrame(), c.facingAfter);
+        EXPECT_EQ(g.currentLabel(), "freefall3");
+    }
 }
 
 } // namespace

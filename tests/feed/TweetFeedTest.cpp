@@ -154,6 +154,15 @@ TEST_F(TweetFeed, TheRandomFeedShowsTheFirstUnshownCardFromThePickAndThenTheFina
     }
 }
 
+TEST_F(TweetFeed, PastCardOneHundredTheRandomFeedComesRoundToCardOneWhenItIsUnshown) {
+    arrive(Tweeter::kRandomFeed);
+    feed().pick(99.9);
+    ASSERT_EQ(feed().currentFrame(), RandomFeed::kCards);
+    feed().pick(99.5);
+    EXPECT_EQ(feed().currentFrame(), 1);
+    EXPECT_EQ(pair(), std::make_pair(1, 8));
+}
+
 TEST_F(TweetFeed, TheRandomFeedKeepsItsMarksWhenTheOverlayLeavesItsPage) {
     arrive(Tweeter::kRandomFeed);
     feed().pick(10.0);
