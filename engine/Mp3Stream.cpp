@@ -187,6 +187,13 @@ double framesToMs(std::int64_t frames, int sampleRate) {
     return static_cast<double>(frames) * 1000.0 / sampleRate;
 }
 
+LoadError tooLongToDecode(const std::filesystem::path& file, double maxMs) {
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%g", maxMs / 1000.0);
+    return decodeError(file,
+                       std::string("the sound is longer than ") + seconds + " s, too long to decode whole");
+}
+
 } // namespace
 
 Result<Mp3Stream> Mp3Stream::open(const std::filesystem::path& file, double startMs, int sampleRate,
@@ -264,24 +271,44 @@ Result<double> Mp3Stream::probeDurationMs(const std::filesystem::path& file) {
 
 Result<Mp3Stream::Pcm16> Mp3Stream::decodeCompact(const std::filesystem::path& file, int sampleRate,
                                                   double maxMs) {
-    auto whole = decodeAll(file, sampleRate, maxMs);
-    if (!whole.ok()) {
-        return whole.error();
+    auto stream = open(file, 0.0, sampleRate);
+    if (!stream.ok()) {
+        return stream.error();
     }
-    const std::vector<float>& stereo = whole.value();
-    bool mono = true;
-    for (std::size_t i = 0; i + 1 < stereo.size() && mono; i += 2) {
-        mono = stereo[i] == stereo[i + 1];
-    }
+    // Decoded a block at a time straight into 16-bit samples: the float samples of a whole line (four
+    // times the bytes of the mono result) are never held at once.
+    const auto maxFrames = static_cast<std::size_t>(std::max(0.0, maxMs) * sampleRate / 1000.0);
+    constexpr int kBlockFrames = 4096;
+    std::vector<float> block(std::size_t(kBlockFrames) * kChannels);
     const auto toPcm = [](float v) {
         return static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
     };
     Pcm16 pcm;
-    pcm.channels = mono ? 1 : 2;
-    pcm.samples.reserve(mono ? stereo.size() / 2 : stereo.size());
-    for (std::size_t i = 0; i < stereo.size(); i += mono ? 2 : 1) {
-        pcm.samples.push_back(toPcm(stereo[i]));
+    bool mono = true;
+    std::size_t frames = 0;
+    for (;;) {
+        const int got = stream.value().read(block.data(), kBlockFrames, false);
+        for (std::size_t i = 0; i < static_cast<std::size_t>(got) * kChannels; i += kChannels) {
+            mono = mono && block[i] == block[i + 1];
+            pcm.samples.push_back(toPcm(block[i]));
+            pcm.samples.push_back(toPcm(block[i + 1]));
+        }
+        frames += static_cast<std::size_t>(got);
+        if (frames > maxFrames) {
+            return tooLongToDecode(file, maxMs);
+        }
+        if (got < kBlockFrames) {
+            break;
+        }
     }
+    pcm.channels = mono ? 1 : 2;
+    if (mono) {
+        for (std::size_t i = 0; i < frames; ++i) {
+            pcm.samples[i] = pcm.samples[i * kChannels];
+        }
+        pcm.samples.resize(frames);
+    }
+    pcm.samples.shrink_to_fit();
     return pcm;
 }
 
@@ -299,10 +326,7 @@ Result<std::vector<float>> Mp3Stream::decodeAll(const std::filesystem::path& fil
     for (;;) {
         const std::size_t used = samples.size();
         if (used > maxFloats) {
-            char seconds[32];
-            std::snprintf(seconds, sizeof seconds, "%g", maxMs / 1000.0);
-            return decodeError(file, std::string("the sound is longer than ") + seconds +
-                                         " s, too long to decode whole");
+            return tooLongToDecode(file, maxMs);
         }
         samples.resize(used + kBlockFrames * kChannels);
         const int got = stream.value().read(samples.data() + used, kBlockFrames, false);
