@@ -452,6 +452,61 @@ TEST_F(CorpseStreetFrames, EachTumbleSplatsOnItsFrameAndTheFirstTwoPushACorpseIt
     }
 }
 
+TEST_F(CorpseStreetFrames, EachTumbleBleedsOnTheRoadsOnItsBloodFrameAndAgainOnItsRest) {
+    struct Case {
+        int rest;
+        int bloodAt;
+    };
+    const Case cases[] = {{5, 232}, {6, 273}, {7, 315}, {13, 547}, {14, 589}, {15, 636}};
+    town_.body().setX(900);
+    town_.tick(40);
+    auto* road4 = dynamic_cast<game::BloodContainer*>(town_.root().newbender4.get());
+    ASSERT_NE(road4, nullptr);
+    CorpseSlot& s = *town_.corpses().slot(2);
+    CorpseBody& b = *s.body();
+    // Kept on road 4's first zone, with road 4's splats at rest, so each tick's blood shows.
+    auto onRoad4 = [&] {
+        const engine::Rect zone = road4->zone(1)->stageBounds();
+        const engine::Rect box = b.stageBounds();
+        const engine::Rect slotBox = s.stageBounds();
+        const double perPx = (slotBox.right - slotBox.left) / s.width();
+        s.setX(s.x() + ((zone.left + zone.right) / 2 - (box.left + box.right) / 2) / perPx);
+        s.setY(s.y() + ((zone.top + zone.bottom) / 2 - (box.top + box.bottom) / 2) / perPx);
+        for (int n = 1; n <= 3; ++n) {
+            road4->splat(n)->gotoAndStop(1);
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("from rest " + std::to_string(c.rest));
+        s.setScaleX(1);
+        s.setX(800);
+        s.setY(0);
+        s.setVisible(true);
+        b.fromroof = 1;
+        b.gotoAndStop(CorpseBody::restFrame(c.rest));
+        b.stop();
+        b.play();
+        const int restAt = CorpseBody::restFrame(c.rest + 1);
+        std::vector<int> bled;
+        for (int t = 0; t < 80 && b.currentFrame() != restAt; ++t) {
+            onRoad4();
+            town_.tick();
+            if (t == 0) {
+                b.dice = 0; // tumbles in place
+            }
+            for (int n = 1; n <= 3; ++n) {
+                if (road4->splat(n)->playing()) {
+                    bled.push_back(b.currentFrame());
+                    break;
+                }
+            }
+        }
+        ASSERT_EQ(b.currentFrame(), restAt);
+        EXPECT_EQ(bled, (std::vector<int>{c.bloodAt, restAt}));
+        b.stop();
+    }
+}
+
 TEST_F(CorpseStreetFrames, EachTumbleDrawsItsStepBelowItsRange) {
     struct Case {
         int rest;
