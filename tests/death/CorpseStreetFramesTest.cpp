@@ -507,6 +507,42 @@ TEST_F(CorpseStreetFrames, EachTumbleBleedsOnTheRoadsOnItsBloodFrameAndAgainOnIt
     }
 }
 
+TEST_F(CorpseStreetFrames, EachTumbleTakesItsFullStepsAndThenFourSlowingOnes) {
+    struct Case {
+        int rest;
+        int first;    ///< the tumble's first frame, its first full step
+        int fullLast; ///< its last full step
+    };
+    const Case cases[] = {{5, 200, 236},  {6, 244, 277},  {7, 285, 315},
+                          {13, 519, 547}, {14, 555, 593}, {15, 601, 636}};
+    town_.body().setX(900);
+    town_.tick(40);
+    CorpseSlot& s = *town_.corpses().slot(2);
+    CorpseBody& b = *s.body();
+    const double slowing = 1 / 1.5 + 1 / 2.0 + 1 / 2.5 + 1 / 3.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("from rest " + std::to_string(c.rest));
+        s.setScaleX(1);
+        s.setX(800);
+        s.setY(0);
+        s.setVisible(true);
+        b.fromroof = 1;
+        b.gotoAndStop(CorpseBody::restFrame(c.rest));
+        b.stop();
+        b.play();
+        town_.tick();
+        ASSERT_EQ(b.currentFrame(), c.first);
+        // From the second step on: one unit toward higher x per full step.
+        b.dice = 1;
+        b.dice2 = 9;
+        const double from = b.x();
+        ASSERT_TRUE(
+            town_.runUntil([&] { return b.currentFrame() == CorpseBody::restFrame(c.rest + 1); }, 80));
+        EXPECT_NEAR(b.x() - from, (c.fullLast - c.first) + slowing, 1e-9);
+        b.stop();
+    }
+}
+
 TEST_F(CorpseStreetFrames, EachTumbleDrawsItsStepBelowItsRange) {
     struct Case {
         int rest;
