@@ -81,18 +81,28 @@ TEST_F(CameraStep, TheLookAheadAimsAheadOfTheFacingOrTheTurnAndHoldsOnlyPastTheT
         int facing; ///< the facing clip's frame
         int turningleft, turningright;
         double bodyX;
-        double push; ///< the look-ahead's target
-        bool holds;  ///< the camera's x stays
+        double push;        ///< the look-ahead's target
+        bool holds;         ///< the camera's x stays
+        double endpush = 0; ///< the end's extra push to the right
     };
     constexpr int kLeft = game::FacingClip::kFacesLeft;
     constexpr int kRight = game::FacingClip::kFacesRight;
     const Case cases[] = {
-        {kLeft, 0, 0, 0, 400 + 105, false},       {kRight, 0, 0, 0, 400 - 185, false},
-        {kRight, 1, 0, 0, 400 + 105, false},      {kLeft, 0, 1, 0, 400 - 185, false},
-        {kRight, 0, 0, -2930.5, 400 - 185, true}, {kRight, 0, 0, -2929.5, 400 - 185, false},
-        {kLeft, 0, 0, -2930.5, 400 + 105, false}, {kLeft, 0, 0, 5910.5, 400 + 105, true},
-        {kLeft, 0, 0, 5909.5, 400 + 105, false},  {kRight, 0, 0, 5910.5, 400 - 185, false},
+        {kLeft, 0, 0, 0, 400 + 105, false},
+        {kRight, 0, 0, 0, 400 - 185, false},
+        {kRight, 1, 0, 0, 400 + 105, false},
+        {kLeft, 0, 1, 0, 400 - 185, false},
+        {kRight, 0, 0, -2930.5, 400 - 185, true},
+        {kRight, 0, 0, -2929.5, 400 - 185, false},
+        {kLeft, 0, 0, -2930.5, 400 + 105, false},
+        {kLeft, 0, 0, 5910.5, 400 + 105, true},
+        {kLeft, 0, 0, 5909.5, 400 + 105, false},
+        {kRight, 0, 0, 5910.5, 400 - 185, false},
         {kRight, 1, 0, 5910.5, 400 + 105, true}, // a turn toward the left counts as facing left
+        // The end moves the right look-ahead further on and leaves the left one.
+        {kRight, 0, 0, 0, 400 - (185 + 50), false, 50},
+        {kLeft, 0, 1, 0, 400 - (185 + 50), false, 50},
+        {kLeft, 0, 0, 0, 400 + 105, false, 50},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "facing " << c.facing << " turns " << c.turningleft
@@ -100,6 +110,7 @@ TEST_F(CameraStep, TheLookAheadAimsAheadOfTheFacingOrTheTurnAndHoldsOnlyPastTheT
         body()->facingClip()->gotoAndStop(c.facing);
         anim().turningleft = c.turningleft;
         anim().turningright = c.turningright;
+        camera().endpush = c.endpush;
         body()->setX(c.bodyX);
         camera().setX(300);
         tick();

@@ -228,3 +228,78 @@ TEST_F(Floors, EachFlatMemberFramesTheCameraSetsTheStepsAndPicksTheTabletOfItsRo
         }
     }
 }
+
+namespace {
+
+TEST_F(Floors, EachSlantedMemberFramesTheCameraOfItsRow) {
+    struct Row {
+        const char* member;
+        double vadjust, scale;
+    };
+    const Row rows[] = {{"floorleftslant_1006", 475, 110},
+                        {"floorleftslanthottub_1016", 350, 150},
+                        {"floorrightslantlessslope2_1011", 400, 110},
+                        {"floorrightslantlessslope3_1012", 400, 100}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.member);
+        build(0, -200, {{r.member, -200, -40, 400, 40}});
+        tick(4);
+        world().upfloorsOn = 1;
+        root().elevatorgoing = 0;
+        camera().SETVADJUST = camera().SETSCALE = 0;
+        body()->setY(-30); // inside the member's box
+        body()->gravity = 1;
+        gravityClip().gotoAndStop(1);
+        tick();
+        EXPECT_DOUBLE_EQ(camera().SETVADJUST, r.vadjust);
+        EXPECT_DOUBLE_EQ(camera().SETSCALE, r.scale);
+    }
+}
+
+TEST_F(Floors, AFlatMemberStandsTheBodyAtItsOwnHeightAboveItsOrigin) {
+    struct Row {
+        const char* member;
+        double top; ///< the surface's height above the member's origin
+    };
+    const Row rows[] = {
+        {"floorflat_21", 54},      {"floorflat2tweet6_16", 50},     {"floorflat2tweet7_20", 52},
+        {"floorflatgod2_994", 54}, {"floorflatgodstairs3_996", 54}, {"specialdeathroof_1013", 54}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.member);
+        build(0, 0, {{r.member, -200, -54, 400, 80}});
+        tick(4);
+        game::World& w = world();
+        w.tutOn = w.mainOn = w.upfloorsOn = w.hohOn = w.hohenterOn = 1;
+        body()->setY(0);
+        body()->gravity = 1;
+        tick();
+        EXPECT_DOUBLE_EQ(body()->y(), -54 + r.top);
+    }
+}
+
+TEST_F(Floors, AMemberWritesItsAreaFlagsAndKeepsTheOthers) {
+    constexpr int kSeen = 7; ///< put in first: a flag the member keeps stays at it
+    struct Row {
+        const char* member;
+        std::array<int, 5> flags; ///< tutOn, mainOn, upfloorsOn, hohenterOn, hohOn after the touch
+    };
+    const Row rows[] = {
+        {"floorflatgod2_994", {kSeen, kSeen, 1, 1, kSeen}},
+        {"specialdeathroof_1013", {kSeen, kSeen, 1, 1, kSeen}},
+        {"floorflatgod1_999", {kSeen, kSeen, 1, 0, kSeen}},
+        {"floorflat3tweet21_1014", {kSeen, kSeen, 1, kSeen, kSeen}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.member);
+        build(0, 0, {{r.member, -200, -54, 400, 80}});
+        tick(4);
+        game::World& w = world();
+        w.tutOn = w.mainOn = w.hohenterOn = w.hohOn = kSeen;
+        w.upfloorsOn = 1; // their area
+        body()->setY(0);
+        tick();
+        EXPECT_EQ((std::array<int, 5>{w.tutOn, w.mainOn, w.upfloorsOn, w.hohenterOn, w.hohOn}), r.flags);
+    }
+}
+
+} // namespace

@@ -2,12 +2,14 @@
 // sets, the frames of the four depth swaps, where the parallax puts the slot for a given scroll, and the
 // frame on which a fresh street corpse gives the player back.
 #include "TownFixture.h"
+#include "death/BloodStage.h"
 #include "player/SoundBank.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace deathtest {
@@ -190,6 +192,140 @@ TEST_F(CorpseStreetFrames,
     }
 }
 
+/// The frames on which a street landing hurts the corpse and stains the roads.
+struct ImpactCase {
+    const char* what;
+    double x;
+    int facing;
+    int angle;
+    int first;    ///< the landing's first frame
+    int rest;     ///< its rest frame
+    int impact;   ///< road 1's blood and the limbs lying
+    int damageAt; ///< the head's next damage stage
+    int blood2At; ///< road 4's second blood of a corpse off the roof
+};
+
+const ImpactCase kImpacts[] = {
+    {"first angle", 900, 1, 1, 169, 199, 175, 177, 181},
+    {"second angle", 1000, -1, 2, 490, 518, 494, 496, 500},
+};
+
+/// The frames of the nine limb clips (one value when they move together).
+std::set<int> limbFrames(const CorpseBody& b) {
+    std::set<int> out;
+    for (const char* limb :
+         {"hand1", "hand2", "arm1", "arm2", "forearm1", "forearm2", "foot1", "foot2", "chest"}) {
+        const engine::Clip* c = b.child(limb);
+        out.insert(c != nullptr ? c->currentFrame() : 0);
+    }
+    return out;
+}
+
+/// The head's damage stage clip (the shown variant's own child).
+const engine::Clip* headStage(const CorpseBody& b) {
+    const engine::Clip* head = b.child("head");
+    return head != nullptr ? head->child("head") : nullptr;
+}
+
+TEST_F(CorpseStreetFrames, AFreshStreetLandingBleedsOnRoad1AndLaysTheLimbsOnItsImpactAndHurtsTheHeadOnce) {
+    for (const ImpactCase& c : kImpacts) {
+        SCOPED_TRACE(c.what);
+        town_.settle();
+        town_.tick(80);
+        town_.freeFallAt(c.x, 0, c.facing, c.angle);
+        CorpseSlot* s = town_.corpses().YO.get();
+        ASSERT_NE(s, nullptr);
+        CorpseBody& b = *s->body();
+        auto* road1 = dynamic_cast<game::BloodContainer*>(town_.root().newbender1.get());
+        ASSERT_NE(road1, nullptr);
+        town_.corpses().killHim();
+        ASSERT_EQ(b.currentFrame(), c.first);
+        // The head's variant is chosen during the landing, and each variant has its own stage clip.
+        const engine::Clip* stage = headStage(b);
+        int stageBefore = stage != nullptr ? stage->currentFrame() : 0;
+        const engine::Clip* head = b.child("head");
+        int headBefore = head->currentFrame();
+        int bledAt = 0;
+        for (int t = 0; t < 60 && b.currentFrame() < c.rest; ++t) {
+            const bool road1Before = road1->splat(1)->playing();
+            town_.tick();
+            const int frame = b.currentFrame();
+            EXPECT_EQ(limbFrames(b), std::set<int>{frame >= c.impact ? 1 : 2}) << "frame " << frame;
+            stage = headStage(b);
+            ASSERT_NE(stage, nullptr) << "frame " << frame;
+            if (head->currentFrame() == headBefore) {
+                EXPECT_EQ(stage->currentFrame(), stageBefore + (frame == c.damageAt ? 1 : 0))
+                    << "frame " << frame;
+            } else {
+                EXPECT_LT(frame, c.damageAt) << "the head changed after its damage";
+            }
+            stageBefore = stage->currentFrame();
+            headBefore = head->currentFrame();
+            if (bledAt == 0 && !road1Before && road1->splat(1)->playing()) {
+                bledAt = frame;
+            }
+        }
+        ASSERT_EQ(b.currentFrame(), c.rest);
+        EXPECT_EQ(bledAt, c.impact);
+        EXPECT_EQ(stageBefore, 2) << "one damage stage on from the first";
+    }
+}
+
+TEST_F(CorpseStreetFrames, ACorpseOffTheRoofBleedsOnRoad4OnItsLandingsDamageFrameAndFourFramesLater) {
+    town_.body().setX(900);
+    town_.tick(40);
+    auto* road4 = dynamic_cast<game::BloodContainer*>(town_.root().newbender4.get());
+    ASSERT_NE(road4, nullptr);
+    for (const ImpactCase& c : kImpacts) {
+        SCOPED_TRACE(c.what);
+        CorpseSlot& s = *town_.corpses().slot(2);
+        s.setScaleX(1);
+        s.setX(800);
+        s.setY(0);
+        s.setVisible(true);
+        CorpseBody& b = *s.body();
+        // Kept on road 4's first zone, with road 4's splats at rest, so each tick's blood shows.
+        auto onRoad4 = [&] {
+            const engine::Rect zone = road4->zone(1)->stageBounds();
+            const engine::Rect box = b.stageBounds();
+            const engine::Rect slotBox = s.stageBounds();
+            const double perPx = (slotBox.right - slotBox.left) / s.width();
+            s.setX(s.x() + ((zone.left + zone.right) / 2 - (box.left + box.right) / 2) / perPx);
+            s.setY(s.y() + ((zone.top + zone.bottom) / 2 - (box.top + box.bottom) / 2) / perPx);
+            for (int n = 1; n <= 3; ++n) {
+                road4->splat(n)->gotoAndStop(1);
+            }
+        };
+        b.fromroof = 1;
+        b.gotoAndStop(c.first);
+        const engine::Clip* stage = headStage(b);
+        ASSERT_NE(stage, nullptr);
+        int stageBefore = stage->currentFrame();
+        std::vector<int> bled;
+        b.play();
+        for (int t = 0; t < 60 && b.currentFrame() < c.rest; ++t) {
+            onRoad4();
+            town_.tick();
+            const int frame = b.currentFrame();
+            EXPECT_EQ(stage->currentFrame(), stageBefore + (frame == c.damageAt ? 1 : 0))
+                << "frame " << frame;
+            stageBefore = stage->currentFrame();
+            if (frame >= c.impact) {
+                EXPECT_EQ(limbFrames(b), std::set<int>{1}) << "frame " << frame;
+            }
+            for (int n = 1; n <= 3; ++n) {
+                if (road4->splat(n)->playing()) {
+                    bled.push_back(frame);
+                    break;
+                }
+            }
+        }
+        ASSERT_EQ(b.currentFrame(), c.rest);
+        EXPECT_EQ(bled, (std::vector<int>{c.damageAt, c.blood2At}));
+        b.stop();
+    }
+}
+
 struct TumbleCase {
     int rest;                         ///< the street rest the push finds the corpse on
     double arriving;                  ///< `shiftspeed` as that rest left it
@@ -313,6 +449,97 @@ TEST_F(CorpseStreetFrames, EachTumbleSplatsOnItsFrameAndTheFirstTwoPushACorpseIt
         EXPECT_EQ(splats, std::vector<int>{c.splatAt});
         EXPECT_EQ(pushes, c.pushAt != 0 ? std::vector<int>{c.pushAt} : std::vector<int>{});
         bodies[1]->stop();
+    }
+}
+
+TEST_F(CorpseStreetFrames, EachTumbleBleedsOnTheRoadsOnItsBloodFrameAndAgainOnItsRest) {
+    struct Case {
+        int rest;
+        int bloodAt;
+    };
+    const Case cases[] = {{5, 232}, {6, 273}, {7, 315}, {13, 547}, {14, 589}, {15, 636}};
+    town_.body().setX(900);
+    town_.tick(40);
+    auto* road4 = dynamic_cast<game::BloodContainer*>(town_.root().newbender4.get());
+    ASSERT_NE(road4, nullptr);
+    CorpseSlot& s = *town_.corpses().slot(2);
+    CorpseBody& b = *s.body();
+    // Kept on road 4's first zone, with road 4's splats at rest, so each tick's blood shows.
+    auto onRoad4 = [&] {
+        const engine::Rect zone = road4->zone(1)->stageBounds();
+        const engine::Rect box = b.stageBounds();
+        const engine::Rect slotBox = s.stageBounds();
+        const double perPx = (slotBox.right - slotBox.left) / s.width();
+        s.setX(s.x() + ((zone.left + zone.right) / 2 - (box.left + box.right) / 2) / perPx);
+        s.setY(s.y() + ((zone.top + zone.bottom) / 2 - (box.top + box.bottom) / 2) / perPx);
+        for (int n = 1; n <= 3; ++n) {
+            road4->splat(n)->gotoAndStop(1);
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("from rest " + std::to_string(c.rest));
+        s.setScaleX(1);
+        s.setX(800);
+        s.setY(0);
+        s.setVisible(true);
+        b.fromroof = 1;
+        b.gotoAndStop(CorpseBody::restFrame(c.rest));
+        b.stop();
+        b.play();
+        const int restAt = CorpseBody::restFrame(c.rest + 1);
+        std::vector<int> bled;
+        for (int t = 0; t < 80 && b.currentFrame() != restAt; ++t) {
+            onRoad4();
+            town_.tick();
+            if (t == 0) {
+                b.dice = 0; // tumbles in place
+            }
+            for (int n = 1; n <= 3; ++n) {
+                if (road4->splat(n)->playing()) {
+                    bled.push_back(b.currentFrame());
+                    break;
+                }
+            }
+        }
+        ASSERT_EQ(b.currentFrame(), restAt);
+        EXPECT_EQ(bled, (std::vector<int>{c.bloodAt, restAt}));
+        b.stop();
+    }
+}
+
+TEST_F(CorpseStreetFrames, EachTumbleTakesItsFullStepsAndThenFourSlowingOnes) {
+    struct Case {
+        int rest;
+        int first;    ///< the tumble's first frame, its first full step
+        int fullLast; ///< its last full step
+    };
+    const Case cases[] = {{5, 200, 236},  {6, 244, 277},  {7, 285, 315},
+                          {13, 519, 547}, {14, 555, 593}, {15, 601, 636}};
+    town_.body().setX(900);
+    town_.tick(40);
+    CorpseSlot& s = *town_.corpses().slot(2);
+    CorpseBody& b = *s.body();
+    const double slowing = 1 / 1.5 + 1 / 2.0 + 1 / 2.5 + 1 / 3.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("from rest " + std::to_string(c.rest));
+        s.setScaleX(1);
+        s.setX(800);
+        s.setY(0);
+        s.setVisible(true);
+        b.fromroof = 1;
+        b.gotoAndStop(CorpseBody::restFrame(c.rest));
+        b.stop();
+        b.play();
+        town_.tick();
+        ASSERT_EQ(b.currentFrame(), c.first);
+        // From the second step on: one unit toward higher x per full step.
+        b.dice = 1;
+        b.dice2 = 9;
+        const double from = b.x();
+        ASSERT_TRUE(
+            town_.runUntil([&] { return b.currentFrame() == CorpseBody::restFrame(c.rest + 1); }, 80));
+        EXPECT_NEAR(b.x() - from, (c.fullLast - c.first) + slowing, 1e-9);
+        b.stop();
     }
 }
 

@@ -241,6 +241,16 @@ TEST_F(AnimStates, EachSegmentIsEnteredOnItsFrameAndWritesItsState) {
          1,
          {{&AnimationClip::SMACKED, 0}, {&AnimationClip::timer, 0}}},
         {"ipad", false, 0, 907, MoveState::Locked, JumpState::None, kKeep, 1, 0, {}},
+        {"hang1",
+         false,
+         0,
+         1375,
+         MoveState::Hanging,
+         JumpState::None,
+         kKeep,
+         kKeep,
+         0,
+         {{&AnimationClip::hanging, 1}}},
         {"hang2OUT",
          false,
          0,
@@ -296,6 +306,27 @@ TEST_F(AnimStates, EachSegmentIsEnteredOnItsFrameAndWritesItsState) {
         for (const Extra& e : r.extra) {
             EXPECT_EQ(anim().*(e.field), e.value);
         }
+    }
+}
+
+TEST_F(AnimStates, TheActionButtonGoesOffAsTheTabletLoopStartsAndOnAgainOnTheIdleTurnsLastTest) {
+    struct Row {
+        const char* label;
+        int ticks;  ///< ticks from the label to the checked frame
+        int frame;  ///< the frame that writes `findOn`
+        int findOn; ///< 1: the action button's hot spots are live
+    };
+    const Row rows[] = {{"ipad", 10, 917, 0}, {"idleturn", 7, 152, 1}};
+    startPlaying();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.label);
+        reset();
+        anim().gotoAndPlay(r.label);
+        run(r.ticks - 1);
+        anim().findOn = 5; // what the frame before left is written over on the checked frame
+        run(1);
+        EXPECT_EQ(anim().currentFrame(), r.frame);
+        EXPECT_EQ(anim().findOn, r.findOn);
     }
 }
 
@@ -511,6 +542,34 @@ TEST_F(AnimStates, APressSeenInTheStandingJumpsCrouchTurnsItIntoTheHopAtItsPhase
         EXPECT_EQ(anim().hopping, r.entersOn == 0 ? 0 : 1);
         body().rightpressed = 0;
         ASSERT_TRUE(runUntil([&] { return anim().movestate == game::MoveState::Idle; }, 200));
+    }
+}
+
+TEST_F(AnimStates, EachGrabSoundsOnItsFramesAfterTheHangsEntry) {
+    struct Row {
+        int entry;
+        std::vector<int> grabs; ///< the frames that ask for the grab sound
+    };
+    const Row rows[] = {{1375, {1380}}, {1547, {1555}},       {1591, {1599}},      {1635, {1642}},
+                        {1672, {1682}}, {1713, {1719, 1722}}, {1729, {1735, 1738}}};
+    startPlaying();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.entry);
+        reset();
+        anim().gotoAndPlay(r.entry);
+        ASSERT_EQ(anim().currentFrame(), r.entry);
+        // A sound asked for by a frame's script sounds as the sound clip enters its frame, on the next tick.
+        std::vector<int> grabs;
+        while (anim().currentFrame() <= r.grabs.back()) {
+            const int askedOn = anim().currentFrame();
+            const std::size_t from = audio.records.size();
+            run(1);
+            if (anyStartsWith(filesPlayedSince(from), "grab")) {
+                grabs.push_back(askedOn);
+            }
+            ASSERT_GT(anim().currentFrame(), askedOn) << "the hang left its frames";
+        }
+        EXPECT_EQ(grabs, r.grabs);
     }
 }
 

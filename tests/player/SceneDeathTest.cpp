@@ -109,6 +109,7 @@ TEST_F(SceneDeath, EachDeathFadeMakesTheGhostFrameByFrame) {
         placeAt(-2800, 0);
         corpses().deadstop();
         run(3);
+        anim().dice = -1; // no roll yet
         corpsePlays(f.label);
         for (int k = 0; k <= f.toIdle; ++k) {
             SCOPED_TRACE("offset " + std::to_string(k));
@@ -123,6 +124,8 @@ TEST_F(SceneDeath, EachDeathFadeMakesTheGhostFrameByFrame) {
             EXPECT_EQ(root().hellfade, 100 - 4 * std::min(k, 25));
             EXPECT_EQ(anim().cinematic, k >= 1 && k < f.clear ? 1 : 0);
             EXPECT_EQ(tint().visible(), k >= 1);
+            // The head's roll is drawn on its own frame, not before.
+            EXPECT_EQ(anim().dice >= 0, k >= f.headRoll) << "dice " << anim().dice;
             if (k == f.headRoll) {
                 const double roll = anim().dice;
                 if (roll > 75) {

@@ -59,6 +59,7 @@ protected:
         return *c;
     }
     game::Camera& cam() { return *dynamic_cast<game::Camera*>(root().find("cam")); }
+    game::PlayerHead& head() { return *root().trendleHead.get(); }
     game::PositionalSound& pilk() { return *dynamic_cast<game::PositionalSound*>(world().child("pilk")); }
     engine::SavedStore saved() { return engine::SavedStore::open(save.path(), "totalScore", log); }
 
@@ -385,6 +386,19 @@ TEST_F(Scenes, TheBillboardsThirdSceneLeavesAHeldHandPoseUntilItsOwnPose) {
     buttons().goStance00();
     ASSERT_EQ(anim().currentLabel(), "billboard3");
     EXPECT_TRUE(front.held()) << "the entry does not release the hands";
+}
+
+TEST_F(Scenes, TheBillboardsFirstVisitOpensTheBackHandAndStartsTheHeadsLineOnItsFrame) {
+    startPlaying();
+    anim().gotoAndPlay("billboard1");
+    game::Hand& back = *dynamic_cast<game::Hand*>(anim().child("BackHand"));
+    runToFrame(2914);
+    EXPECT_NE(back.currentLabel(), "open");
+    EXPECT_NE(head().currentLabel(), "ham4");
+    run(1);
+    ASSERT_EQ(anim().currentFrame(), 2915);
+    EXPECT_EQ(back.currentLabel(), "open");
+    EXPECT_EQ(head().currentLabel(), "ham4");
 }
 
 TEST_F(Scenes, TheTantrumShieldsThePlayerFromTheBallAndLaunchesTheJetpackTwentyFramesBeforeTheEnd) {
