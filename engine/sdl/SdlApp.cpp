@@ -335,8 +335,9 @@ void SdlApp::runDueTicks(Stage& stage, const RunOptions& opts, LoopState& loop) 
             opts.beforeTick(stage.tickCount() + 1);
         }
         // The sound moves on a frame before the tick, as the headless runner does, so the tick sees the
-        // same positions and ends in both.
-        stage.audio().advance(1000.0 / loop.rate);
+        // same positions and ends in both: a frame of the stage's rate now, which a tick earlier in this
+        // pass may have changed (the pass's own pace keeps the rate it started with).
+        stage.audio().advance(1000.0 / stage.frameRate());
         stage.tick();
         loop.due -= loop.frequency;
         ++loop.ticksThisPass;

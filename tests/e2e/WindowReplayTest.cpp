@@ -17,11 +17,13 @@
 #include "support/TempFolder.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -57,7 +59,8 @@ constexpr std::uint64_t kTicks = 1900;
 
 /// The run as the state before each tick (hashed) and the state at its end.
 struct Replay {
-    std::vector<std::uint64_t> before; // FNV-1a of the dump before tick 1, 2, ...
+    std::vector<std::uint64_t> before;      // FNV-1a of the dump before tick 1, 2, ...
+    std::vector<std::uint64_t> rateChanges; // the ticks after which the stage's frame rate is another
     nlohmann::json end;
 };
 
@@ -89,7 +92,11 @@ Replay headless(const engine::headless::TouchScript& script) {
     Replay run;
     for (std::uint64_t tick = 1; game && tick <= kTicks; ++tick) {
         run.before.push_back(fnv1a(comparable(game::dumpState(*game)).dump()));
+        const int rate = game->stage().frameRate();
         engine::headless::runFrames(game->stage(), audio, 1, &script);
+        if (game->stage().frameRate() != rate) {
+            run.rateChanges.push_back(tick);
+        }
     }
     if (game) {
         run.end = comparable(game::dumpState(*game));
@@ -97,7 +104,8 @@ Replay headless(const engine::headless::TouchScript& script) {
     return run;
 }
 
-Replay windowed(const engine::headless::TouchScript& script, std::string& skip) {
+Replay windowed(const engine::headless::TouchScript& script, const std::vector<std::uint64_t>& rateChanges,
+                std::string& skip) {
     const char* display = std::getenv("DISPLAY");
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     if ((display == nullptr || *display == '\0') || (driver != nullptr && std::string(driver) == "dummy")) {
@@ -129,6 +137,11 @@ Replay windowed(const engine::headless::TouchScript& script, std::string& skip) 
     loop.beforeTick = [&](std::uint64_t tick) {
         seen.before.push_back(fnv1a(comparable(game::dumpState(*game)).dump()));
         script.dispatch(tick, stage);
+        // A loaded machine, played on purpose where it matters most: the tick before each change of the
+        // frame rate runs late, so the next pass catches up with several ticks, the change among them.
+        if (std::find(rateChanges.begin(), rateChanges.end(), tick + 1) != rateChanges.end()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(120));
+        }
     };
     EXPECT_EQ(app->run(stage, loop), 0) << log.str();
     EXPECT_EQ(stage.tickCount(), kTicks);
@@ -141,7 +154,9 @@ TEST(WindowReplay, AScriptPlaysTheSameRunInTheWindowAsHeadless) {
     ASSERT_TRUE(script.ok());
     const Replay expected = headless(script.value());
     std::string skip;
-    const Replay seen = windowed(script.value(), skip);
+    ASSERT_FALSE(expected.rateChanges.empty())
+        << "the run changes its frame rate (the title's 60, play's 30)";
+    const Replay seen = windowed(script.value(), expected.rateChanges, skip);
     if (!skip.empty()) {
         GTEST_SKIP() << skip;
     }
