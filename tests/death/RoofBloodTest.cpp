@@ -3,6 +3,7 @@
 // (clean and bloody), at both ends, instead of running past the slab into the sky.
 #include "TownFixture.h"
 #include "death/BloodStage.h"
+#include "support/ShownArt.h"
 
 #include <algorithm>
 #include <string>
@@ -11,29 +12,7 @@ namespace deathtest {
 
 namespace {
 
-/// The stage box of the shown bitmaps below `clip` (its children too), or an empty box.
-engine::Rect shownArt(const engine::Clip& clip) {
-    engine::Rect out;
-    if (!clip.visible()) {
-        return out;
-    }
-    if (clip.contentKind() == engine::ContentKind::Bitmap) {
-        out = clip.stageBounds();
-    }
-    for (const auto& c : clip.children()) {
-        const engine::Rect r = shownArt(*c);
-        if (r.empty) {
-            continue;
-        }
-        if (out.empty) {
-            out = r;
-        } else {
-            out = {std::min(out.left, r.left), std::min(out.top, r.top), std::max(out.right, r.right),
-                   std::max(out.bottom, r.bottom), false};
-        }
-    }
-    return out;
-}
+using support::shownArt;
 
 TEST(RoofBlood, EveryStainAndPoolOfTheDeathRoofLiesInsideTheRoofsArtInEachOfItsFrames) {
     Town town;

@@ -2,6 +2,7 @@
 // of the building beside the death roof: from the fall to the ghost's first steps, whenever any of him
 // shows in the window, his head shows whole. Played by touches alone, off God's plank into the street.
 #include "TouchRoute.h"
+#include "support/ShownArt.h"
 
 #include <algorithm>
 #include <string>
@@ -10,29 +11,7 @@ namespace deathtest {
 
 namespace {
 
-/// The stage box of the shown bitmaps below `clip`, or an empty box.
-engine::Rect shownArt(const engine::Clip& clip) {
-    engine::Rect out;
-    if (!clip.visible()) {
-        return out;
-    }
-    if (clip.contentKind() == engine::ContentKind::Bitmap) {
-        out = clip.stageBounds();
-    }
-    for (const auto& c : clip.children()) {
-        const engine::Rect r = shownArt(*c);
-        if (r.empty) {
-            continue;
-        }
-        if (out.empty) {
-            out = r;
-        } else {
-            out = {std::min(out.left, r.left), std::min(out.top, r.top), std::max(out.right, r.right),
-                   std::max(out.bottom, r.bottom), false};
-        }
-    }
-    return out;
-}
+using support::shownArt;
 
 TEST(StreetDeathFraming, TheSingerBesideTheDeathRoofShowsHisHeadWholeWheneverHeShowsAtAStreetDeath) {
     Town town;

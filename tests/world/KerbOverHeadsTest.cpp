@@ -3,6 +3,7 @@
 // party's figures stand under the billboard's ledge, no figure's head meets a kerb in any frame of his
 // timeline.
 #include "shell/GameFixture.h"
+#include "support/ShownArt.h"
 
 #include <algorithm>
 #include <string>
@@ -28,29 +29,7 @@ std::vector<engine::Rect> kerbs(const engine::Clip& world) {
     return out;
 }
 
-/// The stage box of the shown bitmaps below `clip`, or an empty box.
-engine::Rect shownArt(const engine::Clip& clip) {
-    engine::Rect out;
-    if (!clip.visible()) {
-        return out;
-    }
-    if (clip.contentKind() == engine::ContentKind::Bitmap) {
-        out = clip.stageBounds();
-    }
-    for (const auto& c : clip.children()) {
-        const engine::Rect r = shownArt(*c);
-        if (r.empty) {
-            continue;
-        }
-        if (out.empty) {
-            out = r;
-        } else {
-            out = {std::min(out.left, r.left), std::min(out.top, r.top), std::max(out.right, r.right),
-                   std::max(out.bottom, r.bottom), false};
-        }
-    }
-    return out;
-}
+using support::shownArt;
 
 class KerbOverHeads : public GameFixture {};
 
