@@ -83,25 +83,23 @@ void MixerAudio::settle() {
 void MixerAudio::measureWaiting() {
     while (!waiting_.empty()) {
         const std::string file = waiting_.begin()->first;
-        const double length = loader_.lengthNow(file);
-        const auto [first, last] = waiting_.equal_range(file);
-        for (auto it = first; it != last; ++it) {
-            clock_.setLength(it->second, length);
-        }
-        waiting_.erase(first, last);
-        lengths_.emplace(file, length);
+        giveLength(file, loader_.lengthNow(file));
     }
 }
 
 void MixerAudio::takeLengths() {
     for (auto& [file, length] : loader_.takeLengths()) {
-        const auto [first, last] = waiting_.equal_range(file);
-        for (auto it = first; it != last; ++it) {
-            clock_.setLength(it->second, length);
-        }
-        waiting_.erase(first, last);
-        lengths_.emplace(std::move(file), length);
+        giveLength(std::move(file), length);
     }
+}
+
+void MixerAudio::giveLength(std::string file, double length) {
+    const auto [first, last] = waiting_.equal_range(file);
+    for (auto it = first; it != last; ++it) {
+        clock_.setLength(it->second, length);
+    }
+    waiting_.erase(first, last);
+    lengths_.emplace(std::move(file), length);
 }
 
 } // namespace engine

@@ -78,6 +78,8 @@ private:
     void takeLengths();
     /// Gives every channel still waiting for its length that length, measuring the file here if need be.
     void measureWaiting();
+    /// Tells the channels waiting for `file` its length, and keeps it for the file's later plays.
+    void giveLength(std::string file, double length);
 
     Mixer mixer_;
     ChannelClock clock_;
