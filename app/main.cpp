@@ -117,12 +117,6 @@ int runHeadless(const app::Options& o) {
 }
 
 #ifdef TRENDLE_HAVE_SDL
-/// The game's timelines as read on their own thread, and what was wrong with them.
-struct Timelines {
-    engine::SymbolLibrary symbols;
-    std::vector<engine::LoadError> errors;
-};
-
 int runWindowed(const app::Options& o) {
     std::optional<engine::headless::TouchScript> script;
     if (!readTouches(o, script)) {
@@ -133,13 +127,10 @@ int runWindowed(const app::Options& o) {
     window.height = o.height;
     window.fullscreen = o.fullscreen;
     window.icon = app::windowIcon(o.assets);
-    // The timelines are read while SDL opens the window and its renderer, the two longest steps before
-    // the first frame; neither needs the other.
-    auto timelines = std::async(std::launch::async | std::launch::deferred, [&o] {
-        Timelines read;
-        read.errors = game::Game::loadTimelines(o.assets, read.symbols);
-        return read;
-    });
+    // The timelines are read and the opening art rasterised while SDL opens the window and its renderer,
+    // the longest steps before the first frame; neither needs the other.
+    auto preparing = std::async(std::launch::async | std::launch::deferred,
+                                [&o] { return game::Game::prepare(o.assets); });
     auto sdl = engine::sdl::SdlApp::create(window, o.assets / "sounds", std::cerr);
     if (!sdl) {
         return 1;
@@ -148,18 +139,19 @@ int runWindowed(const app::Options& o) {
         sdl->platform().setPreferencePath(o.saveDir);
     }
     sdl->renderer().setDebugOutlines(o.debugOutlines, &app::debugOutlineStyle);
-    Timelines read = timelines.get();
-    for (const auto& e : read.errors) {
+    game::Game::Prepared prepared = preparing.get();
+    sdl->noteLaunchStep("timelines and opening art");
+    for (const auto& e : prepared.errors) {
         std::cerr << e.describe() << "\n";
     }
-    if (!read.errors.empty()) {
+    if (!prepared.errors.empty()) {
         return 1;
     }
-    auto game =
-        game::Game::assemble(std::move(read.symbols), o.assets, sdl->audio(), sdl->platform(), std::cerr);
+    auto game = game::Game::assemble(std::move(prepared), sdl->audio(), sdl->platform(), std::cerr);
     if (!game->start(o.seed)) {
         return 1;
     }
+    sdl->noteLaunchStep("game started");
     engine::sdl::RunOptions run;
     run.maxFrames = o.frames;
     run.screenshots = o.screenshots;

@@ -223,6 +223,17 @@ const PixelStore* ArtLibrary::shared(std::string_view name) {
     return it->second.get();
 }
 
+void ArtLibrary::shareAhead(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        if (hasShared(name)) {
+            continue;
+        }
+        if (Result<PixelStore> made = rasterize(name, false); made.ok()) {
+            share(name, std::make_shared<const PixelStore>(std::move(made.value())));
+        }
+    }
+}
+
 void ArtLibrary::share(std::string_view name, std::shared_ptr<const PixelStore> store) {
     if (store && !hasShared(name)) {
         sharedOrder_.push_back(store.get());

@@ -67,6 +67,12 @@ public:
     /// rasterised again. Keeps the store alive as long as the library. A null store is ignored.
     void share(std::string_view name, std::shared_ptr<const PixelStore> store);
 
+    /// Rasterises ahead the shared stores of `names` that shared() would make on a first call, as it
+    /// makes them; a name that has its store already is skipped, and art that fails is left for shared()
+    /// to try and report when it is asked for. For a thread that has the library to itself, before the
+    /// stage that uses it starts.
+    void shareAhead(const std::vector<std::string>& names);
+
     /// Every store shared() has made or share() was given, oldest first (a renderer may upload them
     /// ahead of their first showing). Valid as long as the library.
     const std::vector<const PixelStore*>& sharedStores() const { return sharedOrder_; }

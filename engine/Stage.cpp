@@ -35,6 +35,39 @@ bool Stage::start(std::string_view rootSymbol) {
     return true;
 }
 
+std::vector<std::string> Stage::openingArt(const SymbolLibrary& symbols, std::string_view rootSymbol) {
+    std::vector<std::string> art;
+    std::set<std::string, std::less<>> seenArt;
+    std::set<const Symbol*> seenSymbols;
+    // Depth first, each clip's layers in order before the next layer, as syncChildren makes them; a
+    // symbol placed twice places the same art again, so it is walked once.
+    std::vector<std::pair<const Symbol*, std::size_t>> path;
+    if (const Symbol* root = symbols.find(rootSymbol)) {
+        seenSymbols.insert(root);
+        path.emplace_back(root, 0);
+    }
+    while (!path.empty()) {
+        auto& [symbol, next] = path.back();
+        if (next == symbol->layers.size()) {
+            path.pop_back();
+            continue;
+        }
+        const Layer& layer = symbol->layers[next++];
+        if (!layer.spans(1)) {
+            continue;
+        }
+        if (layer.kind == LayerKind::Art && seenArt.insert(layer.symbol).second) {
+            art.push_back(layer.symbol);
+        } else if (layer.kind == LayerKind::Clip) {
+            const Symbol* child = symbols.find(layer.symbol);
+            if (child && seenSymbols.insert(child).second) {
+                path.emplace_back(child, 0);
+            }
+        }
+    }
+    return art;
+}
+
 // ---- Clip creation and destruction --------------------------------------------------------------
 
 std::unique_ptr<Clip> Stage::makeClip(const Layer& layer, Clip* parent, int layerIndex,

@@ -121,6 +121,12 @@ public:
     /// the symbol does not exist.
     bool start(std::string_view rootSymbol);
 
+    /// The art that start(`rootSymbol`) places from the timelines alone: the art layers of the root's
+    /// frame 1, and of its clip layers' frame 1 in turn, each name once, in the order start() makes
+    /// them. Clip classes that place or move their children in code may add more; none of it is missed,
+    /// only not known ahead. For a launch that rasterises the opening art while it opens its window.
+    static std::vector<std::string> openingArt(const SymbolLibrary& symbols, std::string_view rootSymbol);
+
     /// Runs one frame: advance, per-frame handlers, frame scripts (see the top of this file).
     void tick();
 

@@ -32,15 +32,19 @@ public:
                                       engine::Platform& platform, std::ostream& log,
                                       std::vector<engine::LoadError>& errors);
 
-    /// The two halves of load(), for a caller that reads the timelines on another thread while it opens
-    /// its window: loadTimelines() reads and checks every timeline of `assetsDir` (any thread; the
-    /// errors, none when the root's timeline and all it needs are there), and assemble() builds the
-    /// stage on them as load() does.
-    static std::vector<engine::LoadError> loadTimelines(const std::filesystem::path& assetsDir,
-                                                        engine::SymbolLibrary& into);
-    static std::unique_ptr<Game> assemble(engine::SymbolLibrary timelines,
-                                          const std::filesystem::path& assetsDir, engine::Audio& audio,
-                                          engine::Platform& platform, std::ostream& log);
+    /// What load() makes before it needs a backend: every timeline of `assetsDir` read and checked, and
+    /// the art that GameRoot's opening frame places rasterised. prepare() runs on any thread, so that a
+    /// launch does it while it opens its window; assemble() builds the stage on it as load() does.
+    struct Prepared {
+        engine::SymbolLibrary timelines;
+        std::unique_ptr<engine::ArtLibrary> art;
+        /// None when the root's timeline and all it needs are there; with any, `art` is null.
+        std::vector<engine::LoadError> errors;
+    };
+    static Prepared prepare(const std::filesystem::path& assetsDir);
+    /// `prepared` must have no errors.
+    static std::unique_ptr<Game> assemble(Prepared prepared, engine::Audio& audio, engine::Platform& platform,
+                                          std::ostream& log);
 
     /// Starts GameRoot on its frame 1. Returns false when the root cannot start.
     bool start(std::uint64_t seed);

@@ -82,18 +82,30 @@ std::unique_ptr<SdlApp> SdlApp::create(const WindowOptions& options, std::filesy
         return nullptr;
     }
     app->sdlStarted_ = true;
+    app->noteLaunchStep("video");
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // A window made for OpenGL from the start: SDL would otherwise make it again for the renderer.
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (driver != nullptr && std::strncmp(driver, "opengl", 6) == 0) {
+        flags |= SDL_WINDOW_OPENGL;
+    }
     if (options.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
     app->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     options.width, options.height, flags);
+    if (!app->window_ && (flags & SDL_WINDOW_OPENGL) != 0) {
+        // No OpenGL to be had (SDL's dummy video has none): a plain window, and whichever renderer works.
+        app->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        options.width, options.height, flags & ~Uint32(SDL_WINDOW_OPENGL));
+    }
     if (!app->window_) {
         log << "cannot open a " << options.width << "x" << options.height << " window: " << SDL_GetError()
             << "\n";
         return nullptr;
     }
+    app->noteLaunchStep("window");
     Uint32 rendererFlags = SDL_RENDERER_ACCELERATED;
     if (options.vsync) {
         rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
@@ -103,6 +115,7 @@ std::unique_ptr<SdlApp> SdlApp::create(const WindowOptions& options, std::filesy
         log << "cannot create an accelerated renderer: " << SDL_GetError() << "\n";
         return nullptr;
     }
+    app->noteLaunchStep("renderer");
     app->renderer_ = std::make_unique<SdlRenderer>(app->sdlRenderer_, log);
     if (app->renderer_->driverName() == "software") {
         log << "warning: drawing with SDL's software renderer; rotated, smoothed bitmaps will be slow\n";
@@ -110,7 +123,12 @@ std::unique_ptr<SdlApp> SdlApp::create(const WindowOptions& options, std::filesy
     app->icon_ = options.icon; // set once the first frame is shown (run())
     app->platform_ = std::make_unique<SdlPlatform>(app->window_);
     app->audio_ = std::make_unique<SdlAudio>(std::move(soundsFolder));
+    app->noteLaunchStep("audio");
     return app;
+}
+
+void SdlApp::noteLaunchStep(std::string step) {
+    launchSteps_.emplace_back(std::move(step), msSinceLaunch());
 }
 
 SdlApp::~SdlApp() {
@@ -411,6 +429,11 @@ void SdlApp::finishRun(LoopState& loop, bool verbose) {
              << milliseconds(loop.drawCounts, loop.frequency) / n << " ms, present "
              << milliseconds(loop.presentCounts, loop.frequency) / n << " ms; last draw "
              << renderer_->lastStats().quads << " quads (" << renderer_->lastStats().culled << " culled)\n";
+        log_ << "launch steps, ms after launch:";
+        for (const auto& [step, ms] : launchSteps_) {
+            log_ << " " << step << " " << ms << ";";
+        }
+        log_ << " first frame " << loop.firstFrameMs << "\n";
         log_ << "first frame shown " << loop.firstFrameMs << " ms after launch\n";
     }
 }

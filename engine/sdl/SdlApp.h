@@ -103,6 +103,11 @@ public:
     SdlRenderer& renderer() { return *renderer_; }
     SDL_Window* window() const { return window_; }
 
+    /// Notes that the launch has come to `step` now; the verbose report lists the steps with their times
+    /// after the process started, before the first frame's ("first frame shown"). create() notes its
+    /// own: SDL's video, the window, the renderer, the audio.
+    void noteLaunchStep(std::string step);
+
     /// Runs the loop (see the top of this file) and returns the process exit code: 0, or 1 when a
     /// screenshot could not be written.
     int run(Stage& stage, const RunOptions& opts);
@@ -132,6 +137,7 @@ private:
     bool saveScreenshot(const std::filesystem::path& path);
 
     std::ostream& log_;
+    std::vector<std::pair<std::string, double>> launchSteps_; ///< (step, ms after the process started)
     bool sdlStarted_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;

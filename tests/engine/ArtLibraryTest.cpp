@@ -370,6 +370,38 @@ TEST(ArtLibrary, ASharedStoreHandedOverIsShownWithoutRasterisingAgain) {
     EXPECT_FALSE(library.hasShared("none"));
 }
 
+TEST(ArtLibrary, ArtSharedAheadIsTheStoreSharedLaterAndArtThatFailsIsLeftToReportItself) {
+    ArtFolder folder;
+    folder.write("squares", kSquares);
+    folder.write("kept", kSquares);
+    folder.write("broken", "<svg");
+    ArtLibrary library(folder.path());
+    const PixelStore* kept = library.shared("kept");
+    const std::uint64_t made = library.storesMade();
+
+    library.shareAhead({"squares", "kept", "broken", "missing", "squares"});
+    // One new store: "kept" had its own, and the failures made none.
+    EXPECT_EQ(library.storesMade(), made + 1);
+    ASSERT_TRUE(library.hasShared("squares"));
+    const PixelStore* ahead = library.shared("squares");
+    ASSERT_NE(ahead, nullptr);
+    EXPECT_EQ(ahead->width, 10);
+    EXPECT_FALSE(ahead->opaque);
+    EXPECT_EQ(at(*ahead, 5, 5), 0xFFFF0000u);
+    EXPECT_EQ(library.shared("kept"), kept);
+    EXPECT_EQ(library.storesMade(), made + 1);
+
+    // The failures are tried, and told, when a clip asks for them, as they would have been.
+    EXPECT_FALSE(library.hasShared("broken"));
+    EXPECT_FALSE(library.hasShared("missing"));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(library.shared("broken"), nullptr);
+    EXPECT_EQ(library.shared("missing"), nullptr);
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_NE(told.find("broken.svg"), std::string::npos) << told;
+    EXPECT_NE(told.find("missing.svg"), std::string::npos) << told;
+}
+
 TEST(ArtLibrary, OpaqueStoresHaveFullAlphaAndRowsInPlaceWhateverTheArtDraws) {
     // 13 px wide, so that rows are not a round number of pixels.
     const std::string bodies[] = {

@@ -140,4 +140,28 @@ TEST_F(Children, CodePlacedBitmapsStayAboveChildrenTheTimelineCreatesLater) {
     EXPECT_EQ(root().children()[0]->name(), "late");
 }
 
+TEST_F(Children, TheOpeningArtIsWhatFrameOneOfTheRootAndOfTheClipsItPlacesShowsInTheOrderTheyAreMade) {
+    symbol(R"({"symbol":"Root","frames":5,"layers":[
+        {"kind":"art","art":"sky"},
+        {"symbol":"Street","name":"street"},
+        {"kind":"art","art":"late","from":2},
+        {"symbol":"Later","name":"later","from":3},
+        {"symbol":"Street","name":"again"},
+        {"symbol":"Nowhere","name":"lost"},
+        {"kind":"art","art":"sky","name":"second sky"},
+        {"kind":"art","art":"moon"}]})");
+    symbol(R"({"symbol":"Street","frames":4,"layers":[
+        {"kind":"art","art":"kerb"},
+        {"symbol":"Lamp","name":"lamp","to":1},
+        {"kind":"art","art":"puddle","from":4}]})");
+    symbol(R"({"symbol":"Lamp","frames":1,"layers":[{"kind":"art","art":"bulb"}]})");
+    symbol(R"({"symbol":"Later","frames":1,"layers":[{"kind":"art","art":"unseen"}]})");
+    // Depth first, as the children are made: the street's art before the root's next layer; art that
+    // comes on a later frame, or in a clip that does, is not in it; each name once; a symbol the
+    // timelines lack places nothing.
+    EXPECT_EQ(engine::Stage::openingArt(symbols(), "Root"),
+              (std::vector<std::string>{"sky", "kerb", "bulb", "moon"}));
+    EXPECT_TRUE(engine::Stage::openingArt(symbols(), "Missing").empty());
+}
+
 } // namespace
