@@ -59,6 +59,7 @@ void WindowFrame(benchmark::State& state) {
     engine::Stage& stage = game->stage();
     SDL_Renderer* renderer = app->renderer().sdlRenderer();
     app->renderer().warmUp(stage);
+    app->audio().openDevice(); // as the game's loop does after its first frame: the mix plays as in play
     std::vector<double> frames;
     const auto frame = [&] {
         const auto start = std::chrono::steady_clock::now();

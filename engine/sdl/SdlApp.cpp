@@ -449,6 +449,7 @@ int SdlApp::run(Stage& stage, const RunOptions& opts) {
     renderer_->draw(stage);
     SDL_RenderPresent(sdlRenderer_);
     loop.firstFrameMs = msSinceLaunch();
+    audio_->openDevice();
     input_ = std::make_unique<SdlInput>(opts.keyboard, opts.gamepad, log_);
     renderer_->warmUp(stage);
     if (!icon_.empty()) {

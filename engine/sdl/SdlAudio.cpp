@@ -21,7 +21,12 @@ SdlAudio::SdlAudio(std::filesystem::path soundsFolder) : MixerAudio(std::move(so
             std::cerr << "audio: " << writer.error().describe() << '\n';
         }
     }
+}
 
+void SdlAudio::openDevice() {
+    if (device_ != 0 || silentClock_.joinable()) {
+        return;
+    }
     std::string failure;
     sdlAudioStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (sdlAudioStarted_) {

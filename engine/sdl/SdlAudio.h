@@ -40,13 +40,19 @@ public:
     static constexpr int kSampleRate = 44100;
     static constexpr int kBufferFrames = 1024;
 
-    /// Opens the device (or starts the silent clock) and, if TRENDLE_AUDIO_WAV is set, the recording.
+    /// Measures the sounds' lengths (off this thread) and, if TRENDLE_AUDIO_WAV is set, opens the
+    /// recording. Nothing plays until openDevice().
     explicit SdlAudio(std::filesystem::path soundsFolder);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
-    /// False when the silent clock stands in for a device that could not open.
+    /// Opens the sound device and starts it pulling the mix, or, when none opens, starts the silent clock
+    /// in its place (with a message on stderr). Once; later calls do nothing. A launch calls it after its
+    /// first frame is shown: a sound server can take tens of milliseconds to answer.
+    void openDevice();
+
+    /// False when the silent clock stands in for a device that could not open (or before openDevice()).
     bool hasDevice() const { return device_ != 0; }
 
 private:
