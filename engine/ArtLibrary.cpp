@@ -1,14 +1,14 @@
 #include "engine/ArtLibrary.h"
 
+#include "engine/SvgLibrary.h"
+
 #include <algorithm>
-#include <cairo.h>
 #include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <iostream>
-#include <librsvg/rsvg.h>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -23,16 +23,16 @@ namespace {
 constexpr std::uint32_t kOpaqueBlack = 0xFF000000u;
 
 struct GObjectUnref {
-    void operator()(gpointer object) const { g_object_unref(object); }
+    void operator()(gpointer object) const { svg().g_object_unref(object); }
 };
 struct ErrorFree {
-    void operator()(GError* error) const { g_error_free(error); }
+    void operator()(GError* error) const { svg().g_error_free(error); }
 };
 struct SurfaceDestroy {
-    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+    void operator()(cairo_surface_t* surface) const { svg().cairo_surface_destroy(surface); }
 };
 struct ContextDestroy {
-    void operator()(cairo_t* context) const { cairo_destroy(context); }
+    void operator()(cairo_t* context) const { svg().cairo_destroy(context); }
 };
 
 using HandlePtr = std::unique_ptr<RsvgHandle, GObjectUnref>;
@@ -57,11 +57,11 @@ std::string messageOf(const GError* error) {
 std::optional<std::pair<double, double>> artSize(RsvgHandle* handle) {
     double width = 0;
     double height = 0;
-    if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height)) {
+    if (!svg().rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height)) {
         gboolean hasViewBox = FALSE;
         RsvgRectangle viewBox{};
-        rsvg_handle_get_intrinsic_dimensions(handle, nullptr, nullptr, nullptr, nullptr, &hasViewBox,
-                                             &viewBox);
+        svg().rsvg_handle_get_intrinsic_dimensions(handle, nullptr, nullptr, nullptr, nullptr, &hasViewBox,
+                                                   &viewBox);
         if (!hasViewBox) {
             return std::nullopt;
         }
@@ -128,8 +128,12 @@ Result<PixelStore> rasterizeFile(const fs::path& file, bool opaque, double scale
         return artError(file, "the art file is not a regular file");
     }
 
+    if (!svg().ok()) {
+        return artError(file, "cannot rasterise the art: " + svg().error);
+    }
+
     GError* rawError = nullptr;
-    HandlePtr handle(rsvg_handle_new_from_file(file.c_str(), &rawError));
+    HandlePtr handle(svg().rsvg_handle_new_from_file(file.c_str(), &rawError));
     ErrorPtr error(rawError);
     if (!handle) {
         return artError(file, "not a valid SVG: " + messageOf(error.get()));
@@ -157,29 +161,29 @@ Result<PixelStore> rasterizeFile(const fs::path& file, bool opaque, double scale
     store.height = height;
     store.opaque = opaque;
     const int stride = width * 4;
-    if (cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width) != stride) {
+    if (svg().cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width) != stride) {
         return artError(file, "cannot make a bitmap " + std::to_string(width) + " px wide");
     }
     store.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
                         opaque ? kOpaqueBlack : 0u);
-    SurfacePtr surface(cairo_image_surface_create_for_data(
+    SurfacePtr surface(svg().cairo_image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(store.pixels.data()), CAIRO_FORMAT_ARGB32, width, height, stride));
-    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
+    if (svg().cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
         return artError(file, std::string("cannot make the bitmap: ") +
-                                  cairo_status_to_string(cairo_surface_status(surface.get())));
+                                  svg().cairo_status_to_string(svg().cairo_surface_status(surface.get())));
     }
-    ContextPtr context(cairo_create(surface.get()));
+    ContextPtr context(svg().cairo_create(surface.get()));
     const RsvgRectangle viewport{0, 0, drawWidth, drawHeight};
-    if (!rsvg_handle_render_document(handle.get(), context.get(), &viewport, &rawError)) {
+    if (!svg().rsvg_handle_render_document(handle.get(), context.get(), &viewport, &rawError)) {
         error.reset(rawError);
         return artError(file, "cannot render the SVG: " + messageOf(error.get()));
     }
-    if (cairo_status(context.get()) != CAIRO_STATUS_SUCCESS) {
+    if (svg().cairo_status(context.get()) != CAIRO_STATUS_SUCCESS) {
         return artError(file, std::string("cannot render the SVG: ") +
-                                  cairo_status_to_string(cairo_status(context.get())));
+                                  svg().cairo_status_to_string(svg().cairo_status(context.get())));
     }
     context.reset();
-    cairo_surface_flush(surface.get());
+    svg().cairo_surface_flush(surface.get());
     surface.reset();
     return store;
 }

@@ -2,7 +2,8 @@
 # Builds the Debian package in a configured build folder, unpacks it into a temporary folder and checks
 # that the unpacked game runs on its own: headless, with the README's start script and no --assets, it
 # must take the package's assets and print the same state as the build folder's executable. Also checks
-# the desktop entry with desktop-file-validate.
+# the desktop entry with desktop-file-validate, and that the package depends on the libraries the game
+# opens at run time.
 # Usage: tools/check_package.sh BUILD_DIR     (exits non-zero on any difference)
 set -euo pipefail
 build=$(realpath "${1:?usage: tools/check_package.sh BUILD_DIR}")
@@ -17,6 +18,14 @@ desktop-file-validate "$source_dir/app/trendle.desktop"
     exit 1
 }
 deb=$(ls "$build"/trendle_*.deb)
+# The game opens librsvg and cairo at run time: dpkg-shlibdeps cannot see them, the package must name them.
+depends=$(dpkg-deb -f "$deb" Depends)
+for package in librsvg2-2 libcairo2; do
+    grep -qE "(^|, )$package( |,|$)" <<<"$depends" || {
+        echo "check_package: $(basename "$deb") does not depend on $package: $depends"
+        exit 1
+    }
+done
 dpkg-deb -x "$deb" "$work/root"
 game="$work/root/usr/games/trendle"
 [[ -x "$game" ]] || { echo "check_package: no usr/games/trendle in $deb"; exit 1; }

@@ -1,10 +1,10 @@
 #include "engine/sdl/SdlIcon.h"
 
 #include "engine/ArtLibrary.h"
+#include "engine/SvgLibrary.h"
 
 #include <SDL.h>
 #include <algorithm>
-#include <cairo.h>
 #include <cstdint>
 #include <ostream>
 #include <vector>
@@ -27,25 +27,29 @@ std::uint32_t unpremultiply(std::uint32_t p) {
 /// The pixels of a PNG file, or an empty vector (with the reason on `log`).
 std::vector<std::uint32_t> readPng(const std::filesystem::path& file, int& width, int& height,
                                    std::ostream& log) {
-    cairo_surface_t* png = cairo_image_surface_create_from_png(file.string().c_str());
+    if (!svg().ok()) {
+        log << "window icon " << file.string() << ": " << svg().error << "\n";
+        return {};
+    }
+    cairo_surface_t* png = svg().cairo_image_surface_create_from_png(file.string().c_str());
     std::vector<std::uint32_t> pixels;
-    if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS) {
-        log << "window icon " << file.string() << ": " << cairo_status_to_string(cairo_surface_status(png))
-            << "\n";
-        cairo_surface_destroy(png);
+    if (svg().cairo_surface_status(png) != CAIRO_STATUS_SUCCESS) {
+        log << "window icon " << file.string() << ": "
+            << svg().cairo_status_to_string(svg().cairo_surface_status(png)) << "\n";
+        svg().cairo_surface_destroy(png);
         return pixels;
     }
     // Whatever format the PNG decodes to, draw it into ARGB32 rows of our own.
-    width = cairo_image_surface_get_width(png);
-    height = cairo_image_surface_get_height(png);
-    cairo_surface_t* argb = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    cairo_t* cr = cairo_create(argb);
-    cairo_set_source_surface(cr, png, 0, 0);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(argb);
-    const unsigned char* data = cairo_image_surface_get_data(argb);
-    const int stride = cairo_image_surface_get_stride(argb);
+    width = svg().cairo_image_surface_get_width(png);
+    height = svg().cairo_image_surface_get_height(png);
+    cairo_surface_t* argb = svg().cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = svg().cairo_create(argb);
+    svg().cairo_set_source_surface(cr, png, 0, 0);
+    svg().cairo_paint(cr);
+    svg().cairo_destroy(cr);
+    svg().cairo_surface_flush(argb);
+    const unsigned char* data = svg().cairo_image_surface_get_data(argb);
+    const int stride = svg().cairo_image_surface_get_stride(argb);
     if (data != nullptr) {
         pixels.resize(std::size_t(width) * std::size_t(height));
         for (int y = 0; y < height; ++y) {
@@ -54,8 +58,8 @@ std::vector<std::uint32_t> readPng(const std::filesystem::path& file, int& width
             std::copy(row, row + width, pixels.begin() + std::ptrdiff_t(y) * width);
         }
     }
-    cairo_surface_destroy(argb);
-    cairo_surface_destroy(png);
+    svg().cairo_surface_destroy(argb);
+    svg().cairo_surface_destroy(png);
     return pixels;
 }
 
