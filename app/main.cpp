@@ -5,6 +5,7 @@
 #include "app/Options.h"
 #include "app/WindowIcon.h"
 #include "engine/LoadError.h"
+#include "engine/SvgLibrary.h"
 #include "engine/headless/HeadlessAudio.h"
 #include "engine/headless/HeadlessPlatform.h"
 #include "engine/headless/TouchScript.h"
@@ -129,6 +130,7 @@ int runWindowed(const app::Options& o) {
     window.icon = app::windowIcon(o.assets);
     // The timelines are read and the opening art rasterised while SDL opens the window and its renderer,
     // the longest steps before the first frame; neither needs the other.
+    auto svgLoading = std::async(std::launch::async, engine::svg); // librsvg loads while timelines are read
     auto preparing = std::async(std::launch::async | std::launch::deferred,
                                 [&o] { return game::Game::prepare(o.assets); });
     auto sdl = engine::sdl::SdlApp::create(window, o.assets / "sounds", std::cerr);
