@@ -16,7 +16,8 @@
 // (a small art full of paths can take longer than a big flat one), and the time is the processor time
 // of the rasterising thread, so that a busy machine does not make every art look slow.
 //
-// Bad art never crashes: a missing, unreadable or invalid file is a LoadError naming the file.
+// Bad art never crashes: a missing, unreadable or invalid file is a LoadError naming the file, and so is
+// any art when librsvg or cairo cannot be opened (engine/SvgLibrary.h), the error naming the library.
 #pragma once
 
 #include "engine/Bitmap.h"
@@ -53,8 +54,9 @@ public:
     /// Rasterises the art of class `name` at `scale` into a new store of ceil(width * scale) by
     /// ceil(height * scale) pixels. Transparent stores start at 0 (transparent black); `opaque` ones start
     /// black, show the art over black and have alpha 255 everywhere. On failure (missing or unreadable
-    /// file, invalid SVG, no usable size, more than kMaxArtSide px a side, bad scale) returns a LoadError
-    /// naming the file, with librsvg's message when it gave one; no id is used up then.
+    /// file, invalid SVG, no usable size, more than kMaxArtSide px a side, bad scale, librsvg or cairo
+    /// not to be opened) returns a LoadError naming the file, with librsvg's message when it gave one; no
+    /// id is used up then.
     Result<PixelStore> rasterize(std::string_view name, bool opaque, double scale = 1.0);
 
     /// The transparent, scale-1 store of `name`, rasterised on the first call and kept for the run.
