@@ -10,6 +10,8 @@
 
 namespace engine {
 
+static_assert(sizeof(JsonTree::Node) == 32);
+
 namespace {
 
 bool isSpace(char c) {
@@ -294,7 +296,7 @@ bool JsonTree::readText(std::string_view text) {
             ++nodes_[open_.back()].count;
         }
         Node& node = nodes_.emplace_back();
-        node.key = key;
+        node.setKey(key);
         const auto index = static_cast<std::uint32_t>(nodes_.size() - 1);
         bool opened = false;
         switch (in.peek()) {
@@ -308,13 +310,16 @@ bool JsonTree::readText(std::string_view text) {
             open_.push_back(index);
             opened = true;
             break;
-        case '"':
+        case '"': {
             in.skip();
             node.kind = Kind::String;
-            if (!readString(in, decoded_, node.text)) {
+            std::string_view value;
+            if (!readString(in, decoded_, value)) {
                 return false;
             }
+            node.setText(value);
             break;
+        }
         case 't':
         case 'f':
             node.kind = Kind::Boolean;
@@ -379,7 +384,7 @@ void JsonTree::readFrom(const nlohmann::json& document) {
     decoded_.clear();
     auto add = [this](const json& value, std::string_view key) {
         Node& node = nodes_.emplace_back();
-        node.key = key;
+        node.setKey(key);
         switch (value.type()) {
         case json::value_t::object:
             node.kind = Kind::Object;
@@ -389,7 +394,7 @@ void JsonTree::readFrom(const nlohmann::json& document) {
             break;
         case json::value_t::string:
             node.kind = Kind::String;
-            node.text = value.get_ref<const std::string&>();
+            node.setText(value.get_ref<const std::string&>());
             break;
         case json::value_t::boolean:
             node.kind = Kind::Boolean;
@@ -461,7 +466,7 @@ nlohmann::json JsonTree::toJson() const {
             made[i] = node.real;
             break;
         case Kind::String:
-            made[i] = std::string(node.text);
+            made[i] = std::string(node.text());
             break;
         case Kind::Array:
         case Kind::Object: {
@@ -470,7 +475,7 @@ nlohmann::json JsonTree::toJson() const {
                 if (node.kind == Kind::Array) {
                     made[i].push_back(std::move(made[child]));
                 } else {
-                    made[i][std::string(nodes_[child].key)] = std::move(made[child]);
+                    made[i][std::string(nodes_[child].key())] = std::move(made[child]);
                 }
             }
             break;

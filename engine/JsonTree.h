@@ -32,19 +32,32 @@ public:
 
     enum class Kind : std::uint8_t { Null, Boolean, Unsigned, Integer, Real, String, Array, Object };
 
+    /// 32 bytes: a timeline's text holds a value in about 17 bytes.
     struct Node {
         Kind kind = Kind::Null;
-        std::uint32_t span = 1;  ///< nodes of this value, its own and its children's
-        std::uint32_t count = 0; ///< elements of an array, members of an object
-        std::string_view key;    ///< the member's name, in an object
-        std::string_view text;   ///< a string's value
+        std::uint32_t keySize = 0;
+        std::uint32_t span = 1;        ///< nodes of this value, its own and its children's
+        std::uint32_t count = 0;       ///< elements of an array, members of an object, bytes of a string
+        const char* keyData = nullptr; ///< the member's name, in an object
         union {
             bool flag;
             std::uint64_t natural;
             std::int64_t integer;
             double real;
+            const char* textData; ///< a string's value
         };
         Node() : natural(0) {}
+
+        std::string_view key() const { return {keyData, keySize}; }
+        void setKey(std::string_view key) {
+            keyData = key.data();
+            keySize = static_cast<std::uint32_t>(key.size());
+        }
+        std::string_view text() const { return {textData, count}; }
+        void setText(std::string_view text) {
+            textData = text.data();
+            count = static_cast<std::uint32_t>(text.size());
+        }
     };
 
     /// One value of the tree; valid while the tree (and the text or document it was read from) is.
@@ -63,17 +76,17 @@ public:
         bool isUnsigned() const { return node_->kind == Kind::Unsigned; }
 
         bool boolean() const { return node_->flag; }
-        std::string_view string() const { return node_->text; }
+        std::string_view string() const { return node_->text(); }
         /// Any number as a double.
         double number() const;
         /// An integer as a signed one (an unsigned one past the signed range wraps, as a cast does).
         long long integer() const;
         std::uint64_t natural() const { return node_->natural; }
         /// The member's name, for a member of an object.
-        std::string_view key() const { return node_->key; }
+        std::string_view key() const { return node_->key(); }
 
         /// Elements of an array or members of an object; 0 for any other value.
-        std::size_t size() const { return node_->count; }
+        std::size_t size() const { return isArray() || isObject() ? node_->count : 0; }
         /// The member named `key` of an object; nothing when absent or when this is no object.
         std::optional<Value> find(std::string_view key) const;
         bool contains(std::string_view key) const { return find(key).has_value(); }

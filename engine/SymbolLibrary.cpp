@@ -440,8 +440,10 @@ struct NestingCheck {
     }
 };
 
-/// The threads that read a folder of timelines, the calling one included.
-constexpr unsigned kMostReadingThreads = 8;
+/// The threads that read a folder of timelines, the calling one included. The game's folder takes no less
+/// time on more: its largest file, near half of its text, is read by one thread while the others share
+/// the rest, and four threads are done with that rest before it.
+constexpr unsigned kMostReadingThreads = 4;
 
 /// Reads a regular file whole into `text`, in one read of its size; false when it cannot be read.
 bool readText(const std::filesystem::path& path, std::string& text) {
@@ -481,7 +483,14 @@ Result<Symbol> readFile(const std::filesystem::path& path, ReadingSpace& space) 
     if (!readText(path, space.text)) {
         return LoadError{path.string(), 0, 0, "", "cannot be read"};
     }
-    return parseWith(space.tree, space.text, path.string(), path.stem().string());
+    auto symbol = parseWith(space.tree, space.text, path.string(), path.stem().string());
+    // The memory of a text larger than most goes back at once: kept, it would stay with the thread while
+    // the small files that come after it need none of it.
+    constexpr std::size_t kLargestKept = 256 * 1024;
+    if (space.text.size() > kLargestKept) {
+        space = ReadingSpace{};
+    }
+    return symbol;
 }
 
 } // namespace
@@ -499,16 +508,32 @@ std::vector<LoadError> SymbolLibrary::loadFolder(const std::filesystem::path& fo
             files.push_back(entry.path());
         }
     }
-    std::sort(files.begin(), files.end());
+    // In one folder, the order of the paths is the order of their names as text (which is quicker to
+    // compare than a path).
+    std::sort(files.begin(), files.end(), [](const std::filesystem::path& a, const std::filesystem::path& b) {
+        return a.native() < b.native();
+    });
     // Reading and parsing the files is most of a launch's work: a few threads share it, each taking the
-    // next file nobody has taken, and the symbols and errors are then taken in file order as one thread
-    // would have.
+    // next file nobody has taken, largest first (one file holds near half the text: started last, it
+    // would keep one thread busy long after the others were done), and the symbols and errors are then
+    // taken in file order as one thread would have.
+    std::vector<std::size_t> order(files.size());
+    {
+        std::vector<std::uintmax_t> size(files.size());
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            order[i] = i;
+            size[i] = std::filesystem::file_size(files[i], ec);
+            size[i] = ec ? 0 : size[i];
+        }
+        std::stable_sort(order.begin(), order.end(),
+                         [&size](std::size_t a, std::size_t b) { return size[a] > size[b]; });
+    }
     std::vector<std::optional<Result<Symbol>>> read(files.size());
     std::atomic<std::size_t> next{0};
-    auto readFiles = [&files, &read, &next] {
+    auto readFiles = [&files, &order, &read, &next] {
         ReadingSpace space;
-        for (std::size_t i = next++; i < files.size(); i = next++) {
-            read[i] = readFile(files[i], space);
+        for (std::size_t taken = next++; taken < files.size(); taken = next++) {
+            read[order[taken]] = readFile(files[order[taken]], space);
         }
     };
     {
