@@ -1,19 +1,22 @@
 #include "engine/SymbolLibrary.h"
 
 #include "engine/JsonText.h"
+#include "engine/JsonTree.h"
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <climits>
 #include <cstdint>
-#include <fstream>
+#include <fcntl.h>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
-#include <sstream>
+#include <sys/stat.h>
 #include <system_error>
 #include <thread>
+#include <unistd.h>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -23,7 +26,25 @@ namespace engine {
 
 namespace {
 
-using nlohmann::json;
+using Value = JsonTree::Value;
+
+/// Where a value stands in the document, as a chain of the steps to it from the root; its JSON pointer
+/// ("/layers/3/keys/0") is made only for a fault.
+struct Place {
+    const Place* parent = nullptr;
+    std::string_view member; // the step's member name, or empty for an element
+    std::size_t index = 0;   // the step's element index
+
+    Place at(std::string_view name) const { return {this, name, 0}; }
+    Place element(std::size_t i) const { return {this, {}, i}; }
+
+    std::string pointer() const {
+        if (parent == nullptr) {
+            return {};
+        }
+        return parent->pointer() + "/" + (member.empty() ? std::to_string(index) : std::string(member));
+    }
+};
 
 /// A failed check while reading a parsed document: where it is and what was expected.
 struct Fault {
@@ -31,67 +52,66 @@ struct Fault {
     std::string message;
 };
 
-// Reads typed fields with JSON-pointer places for errors. Each getter returns false after recording
-// the first fault; callers stop at the first fault.
+// Reads typed fields, recording the place of a fault. Each getter returns false after recording the
+// first fault; callers stop at the first fault.
 class Reader {
 public:
     std::optional<Fault> fault;
 
-    bool number(const json& obj, const char* key, const std::string& at, double& out) {
-        auto it = obj.find(key);
-        if (it == obj.end()) {
+    bool number(Value obj, std::string_view key, const Place& at, double& out) {
+        const auto it = obj.find(key);
+        if (!it) {
             return true;
         }
-        if (!it->is_number()) {
-            return fail(at + "/" + key, "expected a number");
+        if (!it->isNumber()) {
+            return fail(at.at(key), "expected a number");
         }
-        out = it->get<double>();
+        out = it->number();
         if (!std::isfinite(out)) {
-            return fail(at + "/" + key, "expected a finite number");
+            return fail(at.at(key), "expected a finite number");
         }
         return true;
     }
-    bool integer(const json& obj, const char* key, const std::string& at, int& out, int lo, int hi) {
-        auto it = obj.find(key);
-        if (it == obj.end()) {
+    bool integer(Value obj, std::string_view key, const Place& at, int& out, int lo, int hi) {
+        const auto it = obj.find(key);
+        if (!it) {
             return true;
         }
-        if (!it->is_number_integer()) {
-            return fail(at + "/" + key, "expected an integer");
+        if (!it->isInteger()) {
+            return fail(at.at(key), "expected an integer");
         }
-        const auto v = it->is_number_unsigned() && it->get<std::uint64_t>() > std::uint64_t(hi)
-                           ? (long long)hi + 1
-                           : it->get<long long>();
+        const auto v =
+            it->isUnsigned() && it->natural() > std::uint64_t(hi) ? (long long)hi + 1 : it->integer();
         if (v < lo || v > hi) {
-            return fail(at + "/" + key,
+            return fail(at.at(key),
                         "expected an integer from " + std::to_string(lo) + " to " + std::to_string(hi));
         }
         out = int(v);
         return true;
     }
-    bool string(const json& obj, const char* key, const std::string& at, std::string& out) {
-        auto it = obj.find(key);
-        if (it == obj.end()) {
+    bool string(Value obj, std::string_view key, const Place& at, std::string& out) {
+        const auto it = obj.find(key);
+        if (!it) {
             return true;
         }
-        if (!it->is_string()) {
-            return fail(at + "/" + key, "expected a string");
+        if (!it->isString()) {
+            return fail(at.at(key), "expected a string");
         }
-        out = it->get<std::string>();
+        out = it->string();
         return true;
     }
-    bool boolean(const json& obj, const char* key, const std::string& at, bool& out) {
-        auto it = obj.find(key);
-        if (it == obj.end()) {
+    bool boolean(Value obj, std::string_view key, const Place& at, bool& out) {
+        const auto it = obj.find(key);
+        if (!it) {
             return true;
         }
-        if (!it->is_boolean()) {
-            return fail(at + "/" + key, "expected true or false");
+        if (!it->isBoolean()) {
+            return fail(at.at(key), "expected true or false");
         }
-        out = it->get<bool>();
+        out = it->boolean();
         return true;
     }
-    bool color(const json& obj, const char* key, const std::string& at, Color& out) {
+    bool color(Value obj, std::string_view key, const Place& at, Color& out) {
         std::string text;
         if (!string(obj, key, at, text) || text.empty()) {
             return !fault;
@@ -100,28 +120,28 @@ public:
             text[0] == '#' && (text.size() == 7 || text.size() == 9) &&
             std::all_of(text.begin() + 1, text.end(), [](char c) { return std::isxdigit(c); });
         if (!shapeOk) {
-            return fail(at + "/" + key, "expected a colour \"#rrggbb\" or \"#rrggbbaa\"");
+            return fail(at.at(key), "expected a colour \"#rrggbb\" or \"#rrggbbaa\"");
         }
         auto byte = [&](size_t i) { return std::uint8_t(std::stoi(text.substr(i, 2), nullptr, 16)); };
         out = {byte(1), byte(3), byte(5), text.size() == 9 ? byte(7) : std::uint8_t(255)};
         return true;
     }
-    bool fail(std::string where, std::string message) {
+    bool fail(const Place& where, std::string message) {
         if (!fault) {
-            fault = Fault{std::move(where), std::move(message)};
+            fault = Fault{where.pointer(), std::move(message)};
         }
         return false;
     }
 };
 
-bool readTransformFields(Reader& r, const json& obj, const std::string& at, Transform& t) {
+bool readTransformFields(Reader& r, Value obj, const Place& at, Transform& t) {
     return r.number(obj, "x", at, t.x) && r.number(obj, "y", at, t.y) && r.number(obj, "sx", at, t.scaleX) &&
            r.number(obj, "sy", at, t.scaleY) && r.number(obj, "rot", at, t.rotation) &&
            r.number(obj, "alpha", at, t.alpha) && r.boolean(obj, "visible", at, t.visible);
 }
 
-bool readLayer(Reader& r, const json& obj, const std::string& at, int frames, Layer& layer) {
-    if (!obj.is_object()) {
+bool readLayer(Reader& r, Value obj, const Place& at, int frames, Layer& layer) {
+    if (!obj.isObject()) {
         return r.fail(at, "expected a layer object");
     }
     std::string kind = "clip";
@@ -137,7 +157,7 @@ bool readLayer(Reader& r, const json& obj, const std::string& at, int frames, La
     } else if (kind == "text") {
         layer.kind = LayerKind::Text;
     } else {
-        return r.fail(at + "/kind", "unknown layer kind \"" + kind + "\" (clip, art, rect or text)");
+        return r.fail(at.at("kind"), "unknown layer kind \"" + kind + "\" (clip, art, rect or text)");
     }
     const char* symbolKey = layer.kind == LayerKind::Art ? "art" : "symbol";
     if (!r.string(obj, symbolKey, at, layer.symbol) || !r.string(obj, "name", at, layer.name)) {
@@ -153,7 +173,7 @@ bool readLayer(Reader& r, const json& obj, const std::string& at, int frames, La
         return false;
     }
     if (layer.to < layer.from) {
-        return r.fail(at + "/to", "the span ends before it starts");
+        return r.fail(at.at("to"), "the span ends before it starts");
     }
     Keyframe first;
     first.frame = layer.from;
@@ -161,14 +181,16 @@ bool readLayer(Reader& r, const json& obj, const std::string& at, int frames, La
         return false;
     }
     layer.keys.push_back(first);
-    if (auto keys = obj.find("keys"); keys != obj.end()) {
-        if (!keys->is_array()) {
-            return r.fail(at + "/keys", "expected an array of keys");
+    if (const auto keys = obj.find("keys")) {
+        const Place keysAt = at.at("keys");
+        if (!keys->isArray()) {
+            return r.fail(keysAt, "expected an array of keys");
         }
-        for (size_t i = 0; i < keys->size(); ++i) {
-            const std::string kat = at + "/keys/" + std::to_string(i);
-            const json& k = (*keys)[i];
-            if (!k.is_object() || !k.contains("frame")) {
+        layer.keys.reserve(1 + keys->size());
+        std::size_t i = 0;
+        for (const Value k : *keys) {
+            const Place kat = keysAt.element(i);
+            if (!k.isObject() || !k.contains("frame")) {
                 return r.fail(kat, "expected a key object with \"frame\"");
             }
             Keyframe key;
@@ -178,13 +200,14 @@ bool readLayer(Reader& r, const json& obj, const std::string& at, int frames, La
                 return false;
             }
             if (key.frame <= layer.keys.back().frame && !(i == 0 && key.frame == layer.from)) {
-                return r.fail(kat + "/frame", "keys must come in increasing frame order");
+                return r.fail(kat.at("frame"), "keys must come in increasing frame order");
             }
             if (key.frame == layer.keys.back().frame) {
                 layer.keys.back() = key;
             } else {
                 layer.keys.push_back(key);
             }
+            ++i;
         }
     }
     layer.width = 0;
@@ -209,36 +232,17 @@ bool readLayer(Reader& r, const json& obj, const std::string& at, int frames, La
     } else if (align == "right") {
         layer.align = TextAlign::Right;
     } else {
-        return r.fail(at + "/align", "expected \"left\", \"center\" or \"right\"");
+        return r.fail(at.at("align"), "expected \"left\", \"center\" or \"right\"");
     }
     return true;
 }
 
-Result<Symbol> readSymbol(const json& doc, const std::string& file, std::string_view expectedName);
-
-} // namespace
-
-Result<Symbol> SymbolLibrary::parse(std::string_view text, const std::string& file,
-                                    std::string_view expectedName) {
-    auto parsed = parseJsonText(text, file, "malformed JSON: ");
-    if (!parsed.ok()) {
-        return parsed.error();
-    }
-    try {
-        return readSymbol(parsed.value(), file, expectedName);
-    } catch (const json::exception& e) {
-        // The readers above check every type they take; this keeps a slip from escaping as a crash.
-        return LoadError{file, 0, 0, "", std::string("unexpected JSON content: ") + e.what()};
-    }
-}
-
-namespace {
-
-Result<Symbol> readSymbol(const json& doc, const std::string& file, std::string_view expectedName) {
+Result<Symbol> readSymbol(Value doc, const std::string& file, std::string_view expectedName) {
     Reader r;
     Symbol symbol;
+    const Place root;
     auto error = [&]() { return LoadError{file, 0, 0, r.fault->where, r.fault->message}; };
-    if (!doc.is_object()) {
+    if (!doc.isObject()) {
         return LoadError{file, 0, 0, "", "expected a timeline object"};
     }
     if (!doc.contains("symbol")) {
@@ -247,8 +251,8 @@ Result<Symbol> readSymbol(const json& doc, const std::string& file, std::string_
     if (!doc.contains("frames")) {
         return LoadError{file, 0, 0, "/frames", "missing the frame count"};
     }
-    if (!r.string(doc, "symbol", "", symbol.className) ||
-        !r.integer(doc, "frames", "", symbol.frames, 1, 1000000)) {
+    if (!r.string(doc, "symbol", root, symbol.className) ||
+        !r.integer(doc, "frames", root, symbol.frames, 1, 1000000)) {
         return error();
     }
     if (symbol.className.empty()) {
@@ -260,59 +264,60 @@ Result<Symbol> readSymbol(const json& doc, const std::string& file, std::string_
                              std::string(expectedName) + "\""};
     }
 
-    if (auto labels = doc.find("labels"); labels != doc.end()) {
-        if (!labels->is_array()) {
+    if (const auto labels = doc.find("labels")) {
+        if (!labels->isArray()) {
             return LoadError{file, 0, 0, "/labels", "expected an array of [name, frame] pairs"};
         }
-        for (size_t i = 0; i < labels->size(); ++i) {
-            const json& pair = (*labels)[i];
-            const std::string at = "/labels/" + std::to_string(i);
-            if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() ||
-                !pair[1].is_number_integer()) {
-                return LoadError{file, 0, 0, at, "expected a [name, frame] pair"};
+        for (const Value pair : *labels) {
+            auto at = [&] { return root.at("labels").element(symbol.labels.size()).pointer(); };
+            if (!pair.isArray() || pair.size() != 2 || !pair[0].isString() || !pair[1].isInteger()) {
+                return LoadError{file, 0, 0, at(), "expected a [name, frame] pair"};
             }
-            const auto name = pair[0].get<std::string>();
-            const auto frame =
-                pair[1].is_number_unsigned() && pair[1].get<std::uint64_t>() > std::uint64_t(INT_MAX)
-                    ? (long long)INT_MAX + 1
-                    : pair[1].get<long long>();
+            const std::string name(pair[0].string());
+            const Value frameValue = pair[1];
+            const auto frame = frameValue.isUnsigned() && frameValue.natural() > std::uint64_t(INT_MAX)
+                                   ? (long long)INT_MAX + 1
+                                   : frameValue.integer();
             if (name.empty()) {
-                return LoadError{file, 0, 0, at, "a label needs a name"};
+                return LoadError{file, 0, 0, at(), "a label needs a name"};
             }
             if (frame < 1 || frame > symbol.frames) {
-                return LoadError{file, 0, 0, at,
+                return LoadError{file, 0, 0, at(),
                                  "label \"" + name + "\" is on frame " + std::to_string(frame) +
                                      ", outside 1 to " + std::to_string(symbol.frames)};
             }
             if (symbol.frameOf(name)) {
-                return LoadError{file, 0, 0, at, "label \"" + name + "\" defined twice"};
+                return LoadError{file, 0, 0, at(), "label \"" + name + "\" defined twice"};
             }
             symbol.labels.emplace_back(name, int(frame));
         }
     }
 
-    if (auto layers = doc.find("layers"); layers != doc.end()) {
-        if (!layers->is_array()) {
+    if (const auto layers = doc.find("layers")) {
+        if (!layers->isArray()) {
             return LoadError{file, 0, 0, "/layers", "expected an array of layers"};
         }
-        for (size_t i = 0; i < layers->size(); ++i) {
+        symbol.layers.reserve(layers->size());
+        const Place layersAt = root.at("layers");
+        for (const Value layerValue : *layers) {
             Layer layer;
-            if (!readLayer(r, (*layers)[i], "/layers/" + std::to_string(i), symbol.frames, layer)) {
+            if (!readLayer(r, layerValue, layersAt.element(symbol.layers.size()), symbol.frames, layer)) {
                 return error();
             }
             symbol.layers.push_back(std::move(layer));
         }
     }
 
-    if (auto sounds = doc.find("sounds"); sounds != doc.end()) {
-        if (!sounds->is_array()) {
+    if (const auto sounds = doc.find("sounds")) {
+        if (!sounds->isArray()) {
             return LoadError{file, 0, 0, "/sounds", "expected an array of sounds"};
         }
-        for (size_t i = 0; i < sounds->size(); ++i) {
-            const json& s = (*sounds)[i];
-            const std::string at = "/sounds/" + std::to_string(i);
-            if (!s.is_object() || !s.contains("frame") || !s.contains("file")) {
-                return LoadError{file, 0, 0, at, "expected a sound object with \"frame\" and \"file\""};
+        const Place soundsAt = root.at("sounds");
+        for (const Value s : *sounds) {
+            const Place at = soundsAt.element(symbol.sounds.size());
+            if (!s.isObject() || !s.contains("frame") || !s.contains("file")) {
+                return LoadError{file, 0, 0, at.pointer(),
+                                 "expected a sound object with \"frame\" and \"file\""};
             }
             FrameSound sound;
             std::string sync = "event";
@@ -326,10 +331,10 @@ Result<Symbol> readSymbol(const json& doc, const std::string& file, std::string_
             } else if (sync == "stream") {
                 sound.sync = SoundSync::Stream;
             } else {
-                return LoadError{file, 0, 0, at + "/sync", "expected \"event\" or \"stream\""};
+                return LoadError{file, 0, 0, at.at("sync").pointer(), "expected \"event\" or \"stream\""};
             }
             if (sound.file.empty()) {
-                return LoadError{file, 0, 0, at + "/file", "a sound needs a file name"};
+                return LoadError{file, 0, 0, at.at("file").pointer(), "a sound needs a file name"};
             }
             symbol.sounds.push_back(std::move(sound));
         }
@@ -345,6 +350,43 @@ Result<Symbol> readSymbol(const json& doc, const std::string& file, std::string_
     }
     return symbol;
 }
+
+/// The symbol of a text that the lean tree refused: read by nlohmann's parser, whose faults (with
+/// their line and column) are the text's errors.
+Result<Symbol> parseThroughDocument(std::string_view text, const std::string& file,
+                                    std::string_view expectedName) {
+    auto parsed = parseJsonText(text, file, "malformed JSON: ");
+    if (!parsed.ok()) {
+        return parsed.error();
+    }
+    JsonTree tree;
+    tree.readFrom(parsed.value());
+    return readSymbol(tree.root(), file, expectedName);
+}
+
+/// The symbol of `text`, read into `tree` (a tree reused from file to file keeps its nodes' memory).
+Result<Symbol> parseWith(JsonTree& tree, std::string_view text, const std::string& file,
+                         std::string_view expectedName) {
+    if (tree.read(text)) {
+        return readSymbol(tree.root(), file, expectedName);
+    }
+    return parseThroughDocument(text, file, expectedName);
+}
+
+} // namespace
+
+Result<Symbol> SymbolLibrary::parse(std::string_view text, const std::string& file,
+                                    std::string_view expectedName) {
+    JsonTree tree;
+    return parseWith(tree, text, file, expectedName);
+}
+
+Result<Symbol> SymbolLibrary::parseThroughNlohmann(std::string_view text, const std::string& file,
+                                                   std::string_view expectedName) {
+    return parseThroughDocument(text, file, expectedName);
+}
+
+namespace {
 
 /// A depth-first walk of the clip layers that reports each cycle once, as the chain of class names
 /// from the first symbol of the cycle back to it ("A -> B -> A"), in the file whose layer closes it.
@@ -398,18 +440,57 @@ struct NestingCheck {
     }
 };
 
-/// The threads that read a folder of timelines, the calling one included.
-constexpr unsigned kMostReadingThreads = 8;
+/// The threads that read a folder of timelines, the calling one included. The game's folder takes no less
+/// time on more: its largest file, near half of its text, is read by one thread while the others share
+/// the rest, and four threads are done with that rest before it.
+constexpr unsigned kMostReadingThreads = 4;
+
+/// Reads a regular file whole into `text`, in one read of its size; false when it cannot be read.
+bool readText(const std::filesystem::path& path, std::string& text) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    bool whole = false;
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        text.resize(static_cast<std::size_t>(status.st_size));
+        std::size_t got = 0;
+        while (got < text.size()) {
+            const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n <= 0) {
+                break;
+            }
+            got += static_cast<std::size_t>(n);
+        }
+        whole = got == text.size();
+    }
+    ::close(fd);
+    return whole;
+}
+
+/// What a reading thread keeps from file to file: the memory of the last text and of its tree.
+struct ReadingSpace {
+    std::string text;
+    JsonTree tree;
+};
 
 /// One timeline file read and parsed, its name checked against the file's.
-Result<Symbol> readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in.good() && !in.eof()) {
+Result<Symbol> readFile(const std::filesystem::path& path, ReadingSpace& space) {
+    if (!readText(path, space.text)) {
         return LoadError{path.string(), 0, 0, "", "cannot be read"};
     }
-    return SymbolLibrary::parse(text.str(), path.string(), path.stem().string());
+    auto symbol = parseWith(space.tree, space.text, path.string(), path.stem().string());
+    // The memory of a text larger than most goes back at once: kept, it would stay with the thread while
+    // the small files that come after it need none of it.
+    constexpr std::size_t kLargestKept = 256 * 1024;
+    if (space.text.size() > kLargestKept) {
+        space = ReadingSpace{};
+    }
+    return symbol;
 }
 
 } // namespace
@@ -427,15 +508,32 @@ std::vector<LoadError> SymbolLibrary::loadFolder(const std::filesystem::path& fo
             files.push_back(entry.path());
         }
     }
-    std::sort(files.begin(), files.end());
+    // In one folder, the order of the paths is the order of their names as text (which is quicker to
+    // compare than a path).
+    std::sort(files.begin(), files.end(), [](const std::filesystem::path& a, const std::filesystem::path& b) {
+        return a.native() < b.native();
+    });
     // Reading and parsing the files is most of a launch's work: a few threads share it, each taking the
-    // next file nobody has taken, and the symbols and errors are then taken in file order as one thread
-    // would have.
+    // next file nobody has taken, largest first (one file holds near half the text: started last, it
+    // would keep one thread busy long after the others were done), and the symbols and errors are then
+    // taken in file order as one thread would have.
+    std::vector<std::size_t> order(files.size());
+    {
+        std::vector<std::uintmax_t> size(files.size());
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            order[i] = i;
+            size[i] = std::filesystem::file_size(files[i], ec);
+            size[i] = ec ? 0 : size[i];
+        }
+        std::stable_sort(order.begin(), order.end(),
+                         [&size](std::size_t a, std::size_t b) { return size[a] > size[b]; });
+    }
     std::vector<std::optional<Result<Symbol>>> read(files.size());
     std::atomic<std::size_t> next{0};
-    auto readFiles = [&files, &read, &next] {
-        for (std::size_t i = next++; i < files.size(); i = next++) {
-            read[i] = readFile(files[i]);
+    auto readFiles = [&files, &order, &read, &next] {
+        ReadingSpace space;
+        for (std::size_t taken = next++; taken < files.size(); taken = next++) {
+            read[order[taken]] = readFile(files[order[taken]], space);
         }
     };
     {

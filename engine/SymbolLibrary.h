@@ -25,6 +25,11 @@ public:
     static Result<Symbol> parse(std::string_view text, const std::string& file,
                                 std::string_view expectedName = {});
 
+    /// As parse(), always through nlohmann's reader, which parse() leaves only the texts its own reader
+    /// refuses; for the tests that hold the two to the same results.
+    static Result<Symbol> parseThroughNlohmann(std::string_view text, const std::string& file,
+                                               std::string_view expectedName = {});
+
     /// Loads every `*.json` in `folder`, then checks that each clip layer names a symbol that exists and
     /// that no symbol contains itself, directly or through others (the error names the chain).
     /// On failure returns every error found (at least one), in file order.

@@ -194,4 +194,35 @@ TEST(SymbolLibrary, AFolderOfManyFilesLoadsEveryOneAndGivesItsErrorsInFileOrder)
     }
 }
 
+TEST(SymbolLibrary, AFolderGivesItsErrorsInFileOrderWhateverTheSizesOfItsFiles) {
+    // The files are not read in name order (the largest go first): the errors still come in it.
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("trendle-sized-symbols-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::pair<const char*, std::size_t> files[] = {{"A", 10},     {"B", 400000}, {"C", 0},
+                                                         {"D", 300000}, {"E", 2000},   {"F", 600000}};
+    for (const auto& [name, padding] : files) {
+        // F alone is whole; each of the others names the wrong class.
+        const std::string symbol = std::string(name) == "F" ? "F" : std::string("Not") + name;
+        std::ofstream(dir / (std::string(name) + ".json"))
+            << "{\"symbol\":\"" << symbol << "\",\"frames\":1,\"layers\":[{\"kind\":\"rect\"}]}"
+            << std::string(padding, ' ');
+    }
+    SymbolLibrary lib;
+    const auto errors = SymbolLibrary::loadFolder(dir, lib);
+    std::filesystem::remove_all(dir);
+    std::vector<std::string> got;
+    for (const engine::LoadError& error : errors) {
+        got.push_back(std::filesystem::path(error.file).stem().string() + ": " + error.message);
+    }
+    EXPECT_EQ(got, (std::vector<std::string>{"A: names \"NotA\" but the file is for \"A\"",
+                                             "B: names \"NotB\" but the file is for \"B\"",
+                                             "C: names \"NotC\" but the file is for \"C\"",
+                                             "D: names \"NotD\" but the file is for \"D\"",
+                                             "E: names \"NotE\" but the file is for \"E\""}));
+    ASSERT_NE(lib.find("F"), nullptr);
+    EXPECT_EQ(lib.find("F")->layers.size(), 1u);
+}
+
 } // namespace
