@@ -1,45 +1,29 @@
 #include "engine/SvgLibrary.h"
 
 #include "engine/ArtLibrary.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <random>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
-namespace fs = std::filesystem;
 using engine::ArtLibrary;
 using engine::SvgLibrary;
 using engine::SvgSonames;
 using testing::HasSubstr;
 
 /// An art folder holding one valid 4 x 2 art, "tutTitle", removed at the end of the test.
-class OneArtFolder {
+class OneArtFolder : public support::TempFolder {
 public:
     OneArtFolder() {
-        std::random_device random;
-        path_ = fs::temp_directory_path() /
-                ("trendle-svglib-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
-        fs::create_directories(path_);
-        std::ofstream(path_ / "tutTitle.svg")
+        std::ofstream(path() / "tutTitle.svg")
             << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"2\">"
                "<rect width=\"4\" height=\"2\" fill=\"#00ff00\"/></svg>";
     }
-    ~OneArtFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    OneArtFolder(const OneArtFolder&) = delete;
-    OneArtFolder& operator=(const OneArtFolder&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
 };
 
 constexpr const char* kNoSuchLibrary = "libtrendle-no-such-library.so.9";
