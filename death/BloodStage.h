@@ -107,7 +107,6 @@ public:
 
     explicit BloodSplat(const Member& member) : member_(member) {}
     const Member& member() const { return member_; }
-    int totalFrames() const { return member_.finalFrame + 2; }
     /// The stage container (the holder's parent), or nullptr.
     engine::Clip* container() const;
 
