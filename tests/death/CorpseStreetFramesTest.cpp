@@ -227,6 +227,30 @@ const engine::Clip* headStage(const CorpseBody& b) {
     return head != nullptr ? head->child("head") : nullptr;
 }
 
+/// Moves slot `s` so that its body lies on road 4's first zone, and puts road 4's splats back at rest,
+/// so that the next tick's blood there shows.
+void keepOnRoad4(CorpseSlot& s, game::BloodContainer& road4) {
+    const engine::Rect zone = road4.zone(1)->stageBounds();
+    const engine::Rect box = s.body()->stageBounds();
+    const engine::Rect slotBox = s.stageBounds();
+    const double perPx = (slotBox.right - slotBox.left) / s.width();
+    s.setX(s.x() + ((zone.left + zone.right) / 2 - (box.left + box.right) / 2) / perPx);
+    s.setY(s.y() + ((zone.top + zone.bottom) / 2 - (box.top + box.bottom) / 2) / perPx);
+    for (int n = 1; n <= 3; ++n) {
+        road4.splat(n)->gotoAndStop(1);
+    }
+}
+
+/// True while one of road 4's splats plays.
+bool road4Bleeds(game::BloodContainer& road4) {
+    for (int n = 1; n <= 3; ++n) {
+        if (road4.splat(n)->playing()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 TEST_F(CorpseStreetFrames, AFreshStreetLandingBleedsOnRoad1AndLaysTheLimbsOnItsImpactAndHurtsTheHeadOnce) {
     for (const ImpactCase& c : kImpacts) {
         SCOPED_TRACE(c.what);
@@ -284,18 +308,6 @@ TEST_F(CorpseStreetFrames, ACorpseOffTheRoofBleedsOnRoad4OnItsLandingsDamageFram
         s.setY(0);
         s.setVisible(true);
         CorpseBody& b = *s.body();
-        // Kept on road 4's first zone, with road 4's splats at rest, so each tick's blood shows.
-        auto onRoad4 = [&] {
-            const engine::Rect zone = road4->zone(1)->stageBounds();
-            const engine::Rect box = b.stageBounds();
-            const engine::Rect slotBox = s.stageBounds();
-            const double perPx = (slotBox.right - slotBox.left) / s.width();
-            s.setX(s.x() + ((zone.left + zone.right) / 2 - (box.left + box.right) / 2) / perPx);
-            s.setY(s.y() + ((zone.top + zone.bottom) / 2 - (box.top + box.bottom) / 2) / perPx);
-            for (int n = 1; n <= 3; ++n) {
-                road4->splat(n)->gotoAndStop(1);
-            }
-        };
         b.fromroof = 1;
         b.gotoAndStop(c.first);
         const engine::Clip* stage = headStage(b);
@@ -304,7 +316,7 @@ TEST_F(CorpseStreetFrames, ACorpseOffTheRoofBleedsOnRoad4OnItsLandingsDamageFram
         std::vector<int> bled;
         b.play();
         for (int t = 0; t < 60 && b.currentFrame() < c.rest; ++t) {
-            onRoad4();
+            keepOnRoad4(s, *road4);
             town_.tick();
             const int frame = b.currentFrame();
             EXPECT_EQ(stage->currentFrame(), stageBefore + (frame == c.damageAt ? 1 : 0))
@@ -313,11 +325,8 @@ TEST_F(CorpseStreetFrames, ACorpseOffTheRoofBleedsOnRoad4OnItsLandingsDamageFram
             if (frame >= c.impact) {
                 EXPECT_EQ(limbFrames(b), std::set<int>{1}) << "frame " << frame;
             }
-            for (int n = 1; n <= 3; ++n) {
-                if (road4->splat(n)->playing()) {
-                    bled.push_back(frame);
-                    break;
-                }
+            if (road4Bleeds(*road4)) {
+                bled.push_back(frame);
             }
         }
         ASSERT_EQ(b.currentFrame(), c.rest);
@@ -464,18 +473,6 @@ TEST_F(CorpseStreetFrames, EachTumbleBleedsOnTheRoadsOnItsBloodFrameAndAgainOnIt
     ASSERT_NE(road4, nullptr);
     CorpseSlot& s = *town_.corpses().slot(2);
     CorpseBody& b = *s.body();
-    // Kept on road 4's first zone, with road 4's splats at rest, so each tick's blood shows.
-    auto onRoad4 = [&] {
-        const engine::Rect zone = road4->zone(1)->stageBounds();
-        const engine::Rect box = b.stageBounds();
-        const engine::Rect slotBox = s.stageBounds();
-        const double perPx = (slotBox.right - slotBox.left) / s.width();
-        s.setX(s.x() + ((zone.left + zone.right) / 2 - (box.left + box.right) / 2) / perPx);
-        s.setY(s.y() + ((zone.top + zone.bottom) / 2 - (box.top + box.bottom) / 2) / perPx);
-        for (int n = 1; n <= 3; ++n) {
-            road4->splat(n)->gotoAndStop(1);
-        }
-    };
     for (const Case& c : cases) {
         SCOPED_TRACE("from rest " + std::to_string(c.rest));
         s.setScaleX(1);
@@ -489,16 +486,13 @@ TEST_F(CorpseStreetFrames, EachTumbleBleedsOnTheRoadsOnItsBloodFrameAndAgainOnIt
         const int restAt = CorpseBody::restFrame(c.rest + 1);
         std::vector<int> bled;
         for (int t = 0; t < 80 && b.currentFrame() != restAt; ++t) {
-            onRoad4();
+            keepOnRoad4(s, *road4);
             town_.tick();
             if (t == 0) {
                 b.dice = 0; // tumbles in place
             }
-            for (int n = 1; n <= 3; ++n) {
-                if (road4->splat(n)->playing()) {
-                    bled.push_back(b.currentFrame());
-                    break;
-                }
+            if (road4Bleeds(*road4)) {
+                bled.push_back(b.currentFrame());
             }
         }
         ASSERT_EQ(b.currentFrame(), restAt);
