@@ -50,7 +50,9 @@ TEST(Prepare, TheOpeningArtIsMadeAheadOnceAndTheGameStartsAsIfTheStartHadMadeIt)
 
     // The same timelines on a library that has made nothing: the start itself makes every one of them.
     game::Game::Prepared plain;
-    plain.timelines = game::Game::prepare(TRENDLE_ASSETS_DIR).timelines;
+    ASSERT_TRUE(engine::SymbolLibrary::loadFolder(std::filesystem::path(TRENDLE_ASSETS_DIR) / "timelines",
+                                                  plain.timelines)
+                    .empty());
     plain.art = std::make_unique<engine::ArtLibrary>(std::filesystem::path(TRENDLE_ASSETS_DIR) / "art");
     Started without(std::move(plain));
     for (const auto& name : opening) {
